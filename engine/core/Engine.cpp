@@ -1,0 +1,477 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+
+Engine::Engine(std::uint64_t seed) : random_(seed) {}
+
+Engine::~Engine() {
+  for (auto& module : modules_) {
+    module->OnQuit();
+  }
+  // Objects go first: their OnDestroy may still use modules.
+  for (Object* root : AllObjects()) {
+    if (!root->parent_) {
+      DestroyNow(*root);
+    }
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
+  objects_.clear();
+  while (!modules_.empty()) {
+    modules_.pop_back();
+  }
+}
+
+// ---- objects ----------------------------------------------------------------------------
+
+Object& Engine::NewObject(std::string name, Object* parent) {
+  objects_.push_back(std::make_unique<Object>(*this, std::move(name), nextOrder_++));
+  Object& object = *objects_.back();
+  if (parent) {
+    TG_ASSERT(&parent->engine_ == this, "parent and child share one engine");
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+  }
+  object.activeInHierarchy_ = object.activeSelf_ && object.ParentChainActive();
+  return object;
+}
+
+Object& Engine::CreateObject(std::string name, Object* parent) {
+  return NewObject(std::move(name), parent);
+}
+
+Object& Engine::CreateTemplate(std::string name) {
+  Object& object = NewObject(std::move(name), nullptr);
+  object.template_ = true;
+  object.activeInHierarchy_ = false;
+  return object;
+}
+
+Object& Engine::CopyTree(const Object& original, Object* parent,
+                         std::vector<std::pair<const Object*, Object*>>& objectMap,
+                         std::vector<std::pair<const Component*, Component*>>& componentMap) {
+  Object& copy = NewObject(original.name_, parent);
+  copy.tag_ = original.tag_;
+  copy.layer_ = original.layer_;
+  copy.activeSelf_ = original.activeSelf_;
+  copy.activeInHierarchy_ = copy.activeSelf_ && copy.ParentChainActive();
+  copy.transform_.SetLocalPosition(original.transform_.LocalPosition());
+  copy.transform_.SetLocalRotation(original.transform_.LocalRotation());
+  copy.transform_.SetLocalScale(original.transform_.LocalScale());
+  objectMap.emplace_back(&original, &copy);
+  for (const auto& component : original.components_) {
+    Component& cloned = copy.Attach(component->Clone());
+    componentMap.emplace_back(component.get(), &cloned);
+  }
+  for (const Object* child : original.children_) {
+    CopyTree(*child, &copy, objectMap, componentMap);
+  }
+  return copy;
+}
+
+Object& Engine::Instantiate(const Object& original, Object* parent) {
+  TG_ASSERT(&original.engine_ == this, "Instantiate copies objects of its own engine");
+  std::vector<std::pair<const Object*, Object*>> objectMap;
+  std::vector<std::pair<const Component*, Component*>> componentMap;
+  const std::uint64_t firstOrder = nextOrder_;
+  ++holdAwake_;
+  Object& copy = CopyTree(original, parent, objectMap, componentMap);
+  --holdAwake_;
+
+  std::unordered_map<const Object*, Object*> objects(objectMap.begin(), objectMap.end());
+  std::unordered_map<const Component*, Component*> components(componentMap.begin(),
+                                                             componentMap.end());
+  const ObjectRemap remapObject = [&objects](Object* o) -> Object* {
+    auto it = objects.find(o);
+    return it == objects.end() ? nullptr : it->second;
+  };
+  const ComponentRemap remapComponent = [&components](Component* c) -> Component* {
+    auto it = components.find(c);
+    return it == components.end() ? nullptr : it->second;
+  };
+  for (auto& [source, cloned] : componentMap) {
+    for (const FieldInfo& field : cloned->Type().fields) {
+      if (field.remap) {
+        field.remap(*cloned, remapObject, remapComponent);
+      }
+    }
+  }
+  if (holdAwake_ == 0) {
+    AwakeBuilt(firstOrder);
+  }
+  return copy;
+}
+
+Object& Engine::Instantiate(const Object& original, glm::vec3 position, glm::quat rotation,
+                            Object* parent) {
+  // Place the copy before it wakes, so Awake already sees its pose.
+  ++holdAwake_;
+  const std::uint64_t firstOrder = nextOrder_;
+  Object& copy = Instantiate(original, parent);
+  copy.transform_.SetPosition(position);
+  copy.transform_.SetRotation(rotation);
+  --holdAwake_;
+  if (holdAwake_ == 0) {
+    AwakeBuilt(firstOrder);
+  }
+  return copy;
+}
+
+void Engine::Destroy(Object& object) {
+  if (object.destroyQueued_) {
+    return;
+  }
+  object.destroyQueued_ = true;
+  destroyObjects_.push_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+  if (component.destroyQueued_) {
+    return;
+  }
+  component.destroyQueued_ = true;
+  component.canTick_ = false;
+  destroyComponents_.push_back(&component);
+}
+
+std::vector<Object*> Engine::RootObjects() const {
+  std::vector<Object*> roots;
+  for (const auto& object : objects_) {
+    if (!object->parent_ && !object->template_ && !object->dead_) {
+      roots.push_back(object.get());
+    }
+  }
+  return roots;
+}
+
+std::vector<Object*> Engine::AllObjects() const {
+  std::vector<Object*> all;
+  all.reserve(objects_.size());
+  for (const auto& object : objects_) {
+    if (!object->dead_) {
+      all.push_back(object.get());
+    }
+  }
+  return all;
+}
+
+// ---- lifecycle ----------------------------------------------------------------------------
+
+void Engine::AttachComponent(Object& object, Component& component) {
+  if (holdAwake_ == 0 && object.activeInHierarchy_) {
+    Activate(component);
+  }
+}
+
+void Engine::Activate(Component& component) {
+  if (!component.awoken_) {
+    component.awoken_ = true;
+    component.Awake();
+  }
+  // Awake may have switched its own object off or the component itself.
+  if (component.object_->activeInHierarchy_ && component.enabled_ &&
+      !component.onEnableCalled_ && !component.destroyQueued_) {
+    component.onEnableCalled_ = true;
+    component.OnEnable();
+    QueueStart(component);
+  }
+  RefreshTick(component);
+}
+
+void Engine::Deactivate(Component& component) {
+  if (component.onEnableCalled_) {
+    component.onEnableCalled_ = false;
+    component.OnDisable();
+  }
+  RefreshTick(component);
+}
+
+void Engine::ActivationChanged(Object& object, bool nowActive) {
+  if (holdAwake_ > 0) {
+    return;
+  }
+  // Index loop: a callback may add components to this object.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& component = *object.components_[i];
+    if (nowActive) {
+      if (object.activeInHierarchy_) {
+        Activate(component);
+      }
+    } else {
+      component.StopAllRoutines();
+      Deactivate(component);
+    }
+  }
+}
+
+void Engine::EnableChanged(Component& component) {
+  if (holdAwake_ > 0 || !component.object_->activeInHierarchy_) {
+    return;
+  }
+  if (component.enabled_) {
+    Activate(component);
+  } else {
+    Deactivate(component);
+  }
+}
+
+void Engine::QueueStart(Component& component) {
+  if (!component.started_ && !component.startQueued_) {
+    component.startQueued_ = true;
+    pendingStart_.push_back(&component);
+  }
+}
+
+void Engine::RefreshTick(Component& component) {
+  component.canTick_ = component.started_ && component.enabled_ &&
+                       component.object_->activeInHierarchy_ && component.updateOverridden_ &&
+                       !component.destroyQueued_;
+}
+
+void Engine::RunPendingStarts() {
+  std::vector<Component*> due;
+  due.swap(pendingStart_);
+  for (Component* component : due) {
+    component->startQueued_ = false;
+    if (component->started_ || !component->IsActiveAndEnabled()) {
+      continue;  // queued again when it is next enabled
+    }
+    component->started_ = true;
+    component->Start();
+    if (!component->ticked_) {
+      component->ticked_ = true;
+      auto at = std::upper_bound(tickList_.begin(), tickList_.end(), component->creationOrder_,
+                                 [](std::uint64_t order, const Component* c) {
+                                   return order < c->creationOrder_;
+                                 });
+      tickList_.insert(at, component);
+    }
+    RefreshTick(*component);
+  }
+}
+
+void Engine::RunUpdates() {
+  bool dropIdle = false;
+  // The tick list only grows in RunPendingStarts and only shrinks at the end of the frame.
+  const std::size_t count = tickList_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = tickList_[i];
+    if (component->canTick_) {
+      component->Update();
+      if (!component->updateOverridden_) {
+        component->canTick_ = false;
+        dropIdle = true;
+      }
+    }
+  }
+  if (dropIdle) {
+    std::erase_if(tickList_, [](Component* c) {
+      if (!c->updateOverridden_) {
+        c->ticked_ = false;
+        return true;
+      }
+      return false;
+    });
+  }
+}
+
+void Engine::Post(std::function<void()> work) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(work));
+}
+
+void Engine::RunPosted() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(postedMutex_);
+    work.swap(posted_);
+  }
+  for (auto& item : work) {
+    item();
+  }
+}
+
+void Engine::DestroyNow(Object& root) {
+  std::vector<Object*> subtree{&root};
+  for (std::size_t i = 0; i < subtree.size(); ++i) {
+    subtree[i]->destroyQueued_ = true;
+    for (Object* child : subtree[i]->children_) {
+      subtree.push_back(child);
+    }
+  }
+  for (Object* object : subtree) {
+    for (auto& component : object->components_) {
+      component->StopAllRoutines();
+      component->destroyQueued_ = true;
+      Deactivate(*component);
+    }
+  }
+  for (Object* object : subtree) {
+    for (auto& component : object->components_) {
+      if (component->awoken_) {
+        component->OnDestroy();
+      }
+      component->cell_->alive = false;
+    }
+  }
+  for (Object* object : subtree) {
+    object->dead_ = true;
+    object->cell_->alive = false;
+  }
+  if (root.parent_ && !root.parent_->dead_) {
+    std::erase(root.parent_->children_, &root);
+  }
+}
+
+void Engine::FlushDestroys() {
+  bool any = false;
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    any = true;
+    std::vector<Component*> components;
+    components.swap(destroyComponents_);
+    for (Component* component : components) {
+      if (component->object_->dead_) {
+        continue;
+      }
+      component->StopAllRoutines();
+      Deactivate(*component);
+      if (component->awoken_) {
+        component->OnDestroy();
+      }
+      component->cell_->alive = false;
+      component->removed_ = true;
+    }
+    std::vector<Object*> objects;
+    objects.swap(destroyObjects_);
+    for (Object* object : objects) {
+      if (!object->dead_) {
+        DestroyNow(*object);
+      }
+    }
+  }
+  if (any) {
+    Sweep();
+  }
+}
+
+void Engine::Sweep() {
+  auto gone = [](const Component* c) { return c->removed_ || c->object_->dead_; };
+  std::erase_if(tickList_, gone);
+  std::erase_if(pendingStart_, gone);
+  for (auto& object : objects_) {
+    if (!object->dead_) {
+      std::erase_if(object->components_,
+                    [](const std::unique_ptr<Component>& c) { return c->removed_; });
+    }
+  }
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->dead_; });
+}
+
+// ---- scenes -------------------------------------------------------------------------------
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) != 0; }
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : scenes_) {
+    names.push_back(name);
+  }
+  return names;
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    log_.Error("Scene '" + name + "' is not registered; staying in '" + activeScene_ + "'");
+    return;
+  }
+  if (inFrame_ || building_) {
+    pendingScene_ = name;
+    return;
+  }
+  SwitchScene(name);
+}
+
+void Engine::SwitchScene(const std::string& name) {
+  for (auto& module : modules_) {
+    module->OnBeforeSceneLoad();
+  }
+  for (Object* object : AllObjects()) {
+    if (!object->parent_ && !object->persistent_) {
+      Destroy(*object);
+    }
+  }
+  FlushDestroys();
+
+  building_ = true;
+  ++holdAwake_;
+  scenes_.at(name)(*this);
+  --holdAwake_;
+  building_ = false;
+  activeScene_ = name;
+  // From the first object on: the builder may also have added components to persistent ones.
+  AwakeBuilt(0);
+  for (auto& module : modules_) {
+    module->OnSceneLoaded();
+  }
+}
+
+void Engine::AwakeBuilt(std::uint64_t firstOrder) {
+  // Index loop: Awake may create objects, which are awoken when they are created.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    Object* object = objects_[i].get();
+    if (object->creationOrder_ < firstOrder || object->dead_ || !object->activeInHierarchy_) {
+      continue;
+    }
+    for (std::size_t c = 0; c < object->components_.size(); ++c) {
+      Component& component = *object->components_[c];
+      if (!component.awoken_ && object->activeInHierarchy_) {
+        Activate(component);
+      }
+    }
+  }
+}
+
+// ---- frames -------------------------------------------------------------------------------
+
+void Engine::Step(double unscaledSeconds) {
+  inFrame_ = true;
+  time_.Advance(unscaledSeconds);
+  routines_.SetNow(time_.Now());
+  RunPosted();
+  for (auto& module : modules_) {
+    module->OnInput();
+  }
+  RunPendingStarts();
+  for (auto& module : modules_) {
+    module->OnPhysics(time_.DeltaTime());
+  }
+  for (auto& module : modules_) {
+    module->OnNavigation(time_.DeltaTime());
+  }
+  RunUpdates();
+  routines_.ResumeDue(time_.Now());
+  FlushDestroys();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) {
+    std::string name;
+    name.swap(pendingScene_);
+    SwitchScene(name);
+  }
+  for (auto& module : modules_) {
+    module->OnRender();
+  }
+}
+
+void Engine::Suspend() {
+  for (auto& module : modules_) {
+    module->OnSuspend();
+  }
+}
+
+}  // namespace engine

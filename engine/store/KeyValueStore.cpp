@@ -1,0 +1,631 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <bit>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/store/SetAside.h"
+
+namespace engine {
+namespace {
+
+// Written to the file header so a file of some other program is never taken for ours.
+constexpr std::int32_t kApplicationId = 0x54475052;  // "TGPR"
+constexpr int kLayoutVersion = 1;
+// Only outside tools can hold SQLite's own locks (the folder lock keeps other stores out).
+constexpr int kBusyTimeoutMilliseconds = 2000;
+
+enum class ValueType : int { Int = 0, Float = 1, Text = 2 };
+
+// Floats are kept as their 32-bit pattern: a REAL column would turn NaN into NULL and lose
+// payloads. The CHECK keeps every row readable by the loader below.
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL CHECK (typeof(key) = 'text'), "
+    "type INTEGER NOT NULL, value NOT NULL, "
+    "CHECK ((type = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) "
+    "OR (type = 1 AND typeof(value) = 'integer' AND value BETWEEN 0 AND 4294967295) "
+    "OR (type = 2 AND typeof(value) = 'text'))) WITHOUT ROWID";
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+std::string QuotedKey(std::string_view key) {
+  constexpr std::size_t kShown = 60;
+  if (key.size() <= kShown) {
+    return "'" + std::string(key) + "'";
+  }
+  return "'" + std::string(key.substr(0, kShown)) + "...'";
+}
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+// SQLite's own message plus the system error behind it: "disk I/O error" alone does not tell
+// a full disk from a read-only one.
+std::string Describe(sqlite3* db, int code) {
+  std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+  if (systemError != 0) {
+    text += " (" + ErrnoText(systemError) + ")";
+  }
+  return text;
+}
+
+bool IsDamage(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  int bytes = sqlite3_column_bytes(statement, column);
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(bytes)) : std::string();
+}
+
+template <typename OnRow>
+int Query(sqlite3* db, const char* sql, OnRow onRow) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK) {
+    return code;
+  }
+  while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+    onRow(raw);
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+int Step(sqlite3_stmt* statement) {
+  int code = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return code;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+bool SameValue(const KeyValueStore::Value& a, const KeyValueStore::Value& b) {
+  if (a.index() != b.index()) {
+    return false;
+  }
+  if (const auto* floatA = std::get_if<float>(&a)) {
+    return std::bit_cast<std::uint32_t>(*floatA) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+// Makes renames and new files in the folder survive a power loss.
+void SyncFolder(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+enum class OpenOutcome { Ok, Damaged, Failed };
+
+struct OpenProblem {
+  OpenOutcome outcome = OpenOutcome::Ok;
+  std::string detail;
+};
+
+}  // namespace
+
+class KeyValueStore::FolderLock {
+ public:
+  static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder,
+                                             std::string& error);
+  // Closing the only descriptor of the lock file releases the flock.
+  ~FolderLock() { ::close(fd_); }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  explicit FolderLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+std::unique_ptr<KeyValueStore::FolderLock> KeyValueStore::FolderLock::Acquire(
+    const std::filesystem::path& folder, std::string& error) {
+  std::filesystem::path lockPath = folder / kLockFileName;
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = "cannot open the lock file " + Quoted(lockPath) + ": " + ErrnoText(errno);
+    return nullptr;
+  }
+  // flock belongs to the open file description, so a second store in this same process is
+  // refused too: two stores on one file would silently overwrite each other's commits.
+  int result = 0;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    int lockError = errno;
+    if (lockError == EWOULDBLOCK) {
+      std::array<char, 32> text{};
+      ssize_t bytes = ::pread(fd, text.data(), text.size() - 1, 0);
+      long holder = bytes > 0 ? std::strtol(text.data(), nullptr, 10) : 0;
+      if (holder == static_cast<long>(::getpid())) {
+        error = "the save folder " + Quoted(folder) + " is already open in this process";
+      } else {
+        error = "the save folder " + Quoted(folder) + " is in use by another Tallgrass process";
+        if (holder > 0) {
+          error += " (pid " + std::to_string(holder) + ")";
+        }
+      }
+    } else {
+      error = "cannot lock the save folder " + Quoted(folder) + ": " + ErrnoText(lockError);
+    }
+    ::close(fd);
+    return nullptr;
+  }
+  // The pid only improves the message above; failing to write it changes nothing else.
+  if (::ftruncate(fd, 0) == 0) {
+    std::string pid = std::to_string(::getpid()) + "\n";
+    [[maybe_unused]] ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
+  }
+  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+}
+
+class KeyValueStore::Database {
+ public:
+  // Opens and checks the file and loads every entry into `values`. Null with `problem` set when
+  // the file is damaged or not ours (Damaged) or cannot be used at all (Failed).
+  static std::unique_ptr<Database> Open(const std::filesystem::path& file, Log& log,
+                                        std::map<std::string, Value, std::less<>>& values,
+                                        OpenProblem& problem);
+
+  ~Database() {
+    statements_ = {};
+    sqlite3_close_v2(db_);
+  }
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // One transaction with the pending changes; on failure it is rolled back and `failure` says
+  // which step failed and why.
+  bool Commit(bool deleteAll, const std::set<std::string, std::less<>>& dirtyKeys,
+              const std::map<std::string, Value, std::less<>>& values, std::string& failure);
+
+ private:
+  enum StatementId { kBegin, kCommit, kRollback, kUpsert, kDeleteOne, kDeleteAll, kCount };
+
+  explicit Database(sqlite3* db) : db_(db) {}
+
+  bool Fail(OpenProblem& problem, int code, const std::string& step) const;
+  bool Check(OpenProblem& problem, bool& fresh);
+  bool Prepare(OpenProblem& problem);
+  bool Load(std::map<std::string, Value, std::less<>>& values, OpenProblem& problem) const;
+  sqlite3_stmt* Get(StatementId id) const { return statements_[id].get(); }
+
+  sqlite3* db_;
+  std::array<Statement, kCount> statements_;
+  std::string journalMode_;
+};
+
+bool KeyValueStore::Database::Fail(OpenProblem& problem, int code, const std::string& step) const {
+  problem.outcome = IsDamage(code) ? OpenOutcome::Damaged : OpenOutcome::Failed;
+  problem.detail = step + ": " + Describe(db_, code);
+  return false;
+}
+
+bool KeyValueStore::Database::Check(OpenProblem& problem, bool& fresh) {
+  std::vector<std::string> report;
+  int code = Query(db_, "PRAGMA quick_check",
+                   [&](sqlite3_stmt* row) { report.push_back(ColumnText(row, 0)); });
+  if (code != SQLITE_OK) {
+    return Fail(problem, code, "checking the file");
+  }
+  if (report.size() != 1 || report.front() != "ok") {
+    problem.outcome = OpenOutcome::Damaged;
+    problem.detail = "quick_check: " + (report.empty() ? std::string("no answer") : report.front());
+    return false;
+  }
+
+  std::int64_t applicationId = 0;
+  std::int64_t layoutVersion = 0;
+  std::vector<std::array<std::string, 3>> objects;
+  code = Query(db_, "PRAGMA application_id",
+               [&](sqlite3_stmt* row) { applicationId = sqlite3_column_int64(row, 0); });
+  if (code == SQLITE_OK) {
+    code = Query(db_, "PRAGMA user_version",
+                 [&](sqlite3_stmt* row) { layoutVersion = sqlite3_column_int64(row, 0); });
+  }
+  if (code == SQLITE_OK) {
+    code = Query(db_, "SELECT type, name, sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
+      objects.push_back({ColumnText(row, 0), ColumnText(row, 1), ColumnText(row, 2)});
+    });
+  }
+  if (code != SQLITE_OK) {
+    return Fail(problem, code, "reading the layout");
+  }
+
+  // SQLite itself reads a zero-length file as an empty database; that is a first start (or a
+  // start after a crash before the first commit), not damage.
+  fresh = objects.empty() && applicationId == 0 && layoutVersion == 0;
+  if (!fresh) {
+    problem.outcome = OpenOutcome::Damaged;
+    if (applicationId != kApplicationId) {
+      problem.detail = "not a Tallgrass store (application id " + std::to_string(applicationId) +
+                       ")";
+      return false;
+    }
+    if (layoutVersion != kLayoutVersion) {
+      problem.detail = "unknown layout version " + std::to_string(layoutVersion);
+      return false;
+    }
+    std::array<std::string, 3> expected = {"table", "entries", kCreateTable};
+    if (objects.size() != 1 || objects.front() != expected) {
+      problem.detail = "unexpected tables";
+      return false;
+    }
+    problem.outcome = OpenOutcome::Ok;
+  }
+
+  std::string journalMode;
+  code = Query(db_, "PRAGMA journal_mode = WAL",
+               [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
+  if (code != SQLITE_OK) {
+    return Fail(problem, code, "switching to WAL");
+  }
+  journalMode_ = journalMode;
+  code = sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    return Fail(problem, code, "setting synchronous mode");
+  }
+
+  if (fresh) {
+    std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; " +
+                         "PRAGMA application_id = " + std::to_string(kApplicationId) + "; " +
+                         "PRAGMA user_version = " + std::to_string(kLayoutVersion) + "; COMMIT";
+    code = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+      Fail(problem, code, "creating the store");
+      if (sqlite3_get_autocommit(db_) == 0) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+bool KeyValueStore::Database::Load(std::map<std::string, Value, std::less<>>& values,
+                                   OpenProblem& problem) const {
+  std::string badKey;
+  bool bad = false;
+  int code = Query(db_, "SELECT key, type, value FROM entries", [&](sqlite3_stmt* row) {
+    std::string key = ColumnText(row, 0);
+    std::int64_t type = sqlite3_column_int64(row, 1);
+    int storage = sqlite3_column_type(row, 2);
+    std::int64_t number = sqlite3_column_int64(row, 2);
+    bool ok = sqlite3_column_type(row, 0) == SQLITE_TEXT;
+    if (ok && type == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER &&
+        number >= std::numeric_limits<std::int32_t>::min() &&
+        number <= std::numeric_limits<std::int32_t>::max()) {
+      values.emplace(std::move(key), static_cast<std::int32_t>(number));
+    } else if (ok && type == static_cast<int>(ValueType::Float) && storage == SQLITE_INTEGER &&
+               number >= 0 && number <= std::numeric_limits<std::uint32_t>::max()) {
+      values.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+    } else if (ok && type == static_cast<int>(ValueType::Text) && storage == SQLITE_TEXT) {
+      values.emplace(std::move(key), ColumnText(row, 2));
+    } else if (!bad) {
+      bad = true;
+      badKey = key;
+    }
+  });
+  if (code != SQLITE_OK) {
+    return Fail(problem, code, "reading the entries");
+  }
+  if (bad) {
+    problem.outcome = OpenOutcome::Damaged;
+    problem.detail = "unreadable entry " + QuotedKey(badKey);
+    return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::Database::Prepare(OpenProblem& problem) {
+  std::array<const char*, kCount> sql{};
+  sql[kBegin] = "BEGIN IMMEDIATE";
+  sql[kCommit] = "COMMIT";
+  sql[kRollback] = "ROLLBACK";
+  sql[kUpsert] =
+      "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+  sql[kDeleteOne] = "DELETE FROM entries WHERE key = ?1";
+  sql[kDeleteAll] = "DELETE FROM entries";
+  for (int id = 0; id < kCount; ++id) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v3(db_, sql[id], -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    statements_[id].reset(raw);
+    if (code != SQLITE_OK) {
+      return Fail(problem, code, "preparing statements");
+    }
+  }
+  return true;
+}
+
+std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
+    const std::filesystem::path& file, Log& log, std::map<std::string, Value, std::less<>>& values,
+    OpenProblem& problem) {
+  sqlite3* raw = nullptr;
+  int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
+  std::unique_ptr<Database> database(new Database(raw));
+  if (code != SQLITE_OK) {
+    database->Fail(problem, code, "opening");
+    return nullptr;
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+  // Until the file has passed every check, closing must leave it exactly as found (no
+  // checkpoint of its WAL into it), so the copy set aside is the copy that was on disk.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  bool fresh = false;
+  if (!database->Check(problem, fresh) || !database->Load(values, problem) ||
+      !database->Prepare(problem)) {
+    values.clear();
+    return nullptr;
+  }
+  if (database->journalMode_ != "wal") {
+    // Happens on file systems without shared memory; FULL sync still keeps commits durable.
+    log.Warning("Preferences file " + Quoted(file) + " runs in journal mode '" +
+                database->journalMode_ + "' instead of WAL");
+  }
+  if (fresh) {
+    SyncFolder(file.parent_path());
+  }
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  problem = {};
+  return database;
+}
+
+bool KeyValueStore::Database::Commit(bool deleteAll,
+                                     const std::set<std::string, std::less<>>& dirtyKeys,
+                                     const std::map<std::string, Value, std::less<>>& values,
+                                     std::string& failure) {
+  auto fail = [&](const std::string& step, int code) {
+    failure = step + " failed: " + Describe(db_, code);
+    if (sqlite3_get_autocommit(db_) == 0) {
+      Step(Get(kRollback));
+    }
+    return false;
+  };
+
+  int code = Step(Get(kBegin));
+  if (code != SQLITE_DONE) {
+    return fail("starting the transaction", code);
+  }
+  if (deleteAll) {
+    code = Step(Get(kDeleteAll));
+    if (code != SQLITE_DONE) {
+      return fail("deleting all entries", code);
+    }
+  }
+  for (const std::string& key : dirtyKeys) {
+    auto found = values.find(key);
+    if (found == values.end()) {
+      sqlite3_stmt* statement = Get(kDeleteOne);
+      BindText(statement, 1, key);
+      code = Step(statement);
+    } else {
+      sqlite3_stmt* statement = Get(kUpsert);
+      BindText(statement, 1, key);
+      sqlite3_bind_int(statement, 2, static_cast<int>(found->second.index()));
+      std::visit(
+          [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+              sqlite3_bind_int64(statement, 3, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+              sqlite3_bind_int64(statement, 3, std::bit_cast<std::uint32_t>(value));
+            } else {
+              BindText(statement, 3, value);
+            }
+          },
+          found->second);
+      code = Step(statement);
+    }
+    if (code != SQLITE_DONE) {
+      return fail("writing " + QuotedKey(key), code);
+    }
+  }
+  code = Step(Get(kCommit));
+  if (code != SQLITE_DONE) {
+    return fail("committing", code);
+  }
+  return true;
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path filePath, Log& log,
+                             std::unique_ptr<FolderLock> lock, std::unique_ptr<Database> database,
+                             std::map<std::string, Value, std::less<>> values)
+    : filePath_(std::move(filePath)),
+      log_(log),
+      lock_(std::move(lock)),
+      database_(std::move(database)),
+      values_(std::move(values)) {}
+
+KeyValueStore::~KeyValueStore() {
+  if (HasPendingChanges()) {
+    log_.Warning("Preferences: " +
+                 std::to_string(dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0)) +
+                 " unsaved changes to " + Quoted(filePath_) + " dropped on close");
+  }
+}
+
+KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folder, Log& log) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+    error = std::make_error_code(std::errc::not_a_directory);
+  }
+  if (error) {
+    return {nullptr, "cannot create the save folder " + Quoted(folder) + ": " + error.message()};
+  }
+
+  std::string lockError;
+  std::unique_ptr<FolderLock> lock = FolderLock::Acquire(folder, lockError);
+  if (!lock) {
+    return {nullptr, lockError};
+  }
+
+  std::filesystem::path file = folder / kFileName;
+  std::map<std::string, Value, std::less<>> values;
+  OpenProblem problem;
+  std::unique_ptr<Database> database = Database::Open(file, log, values, problem);
+  if (!database && problem.outcome == OpenOutcome::Damaged) {
+    std::error_code moveError;
+    std::filesystem::path aside = SetAside(file, SetAsideStamp(), moveError);
+    if (moveError) {
+      return {nullptr, "preferences file " + Quoted(file) + " is not a valid store (" +
+                           problem.detail + ") and could not be moved aside: " +
+                           moveError.message()};
+    }
+    SyncFolder(folder);
+    log.Warning("Preferences file " + Quoted(file) + " is not a valid store (" + problem.detail +
+                "); kept it as " + Quoted(aside) + " and started a fresh store");
+    database = Database::Open(file, log, values, problem);
+  }
+  if (!database) {
+    return {nullptr, "cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
+  }
+  return {std::unique_ptr<KeyValueStore>(new KeyValueStore(
+              std::move(file), log, std::move(lock), std::move(database), std::move(values))),
+          ""};
+}
+
+std::filesystem::path KeyValueStore::DefaultFolder() {
+  constexpr const char* kFolderName = "tallgrass";
+  // XDG asks to ignore relative values.
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+    return std::filesystem::path(dataHome) / kFolderName;
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / kFolderName;
+  }
+  passwd entry{};
+  passwd* found = nullptr;
+  std::array<char, 4096> buffer{};
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+      found != nullptr && found->pw_dir != nullptr && *found->pw_dir != '\0') {
+    return std::filesystem::path(found->pw_dir) / ".local" / "share" / kFolderName;
+  }
+  return kFolderName;
+}
+
+std::int32_t KeyValueStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
+  auto found = values_.find(key);
+  if (found != values_.end()) {
+    if (const auto* value = std::get_if<std::int32_t>(&found->second)) {
+      return *value;
+    }
+  }
+  return defaultValue;
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
+  auto found = values_.find(key);
+  if (found != values_.end()) {
+    if (const auto* value = std::get_if<float>(&found->second)) {
+      return *value;
+    }
+  }
+  return defaultValue;
+}
+
+std::string KeyValueStore::GetString(const std::string& key,
+                                     const std::string& defaultValue) const {
+  auto found = values_.find(key);
+  if (found != values_.end()) {
+    if (const auto* value = std::get_if<std::string>(&found->second)) {
+      return *value;
+    }
+  }
+  return defaultValue;
+}
+
+void KeyValueStore::SetInt(const std::string& key, std::int32_t value) { Put(key, value); }
+
+void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+  Put(key, value);
+}
+
+void KeyValueStore::Put(const std::string& key, Value value) {
+  auto found = values_.find(key);
+  // Memory equals disk plus pending changes, so an identical value needs no commit.
+  if (found != values_.end() && SameValue(found->second, value)) {
+    return;
+  }
+  values_.insert_or_assign(key, std::move(value));
+  dirtyKeys_.insert(key);
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+  if (values_.erase(key) > 0) {
+    dirtyKeys_.insert(key);
+  }
+}
+
+void KeyValueStore::DeleteAll() {
+  if (values_.empty()) {
+    return;
+  }
+  values_.clear();
+  dirtyKeys_.clear();
+  deleteAllPending_ = true;
+}
+
+bool KeyValueStore::Save() {
+  if (!HasPendingChanges()) {
+    return true;
+  }
+  std::string failure;
+  if (!database_->Commit(deleteAllPending_, dirtyKeys_, values_, failure)) {
+    std::size_t pending = dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0);
+    log_.Error("Could not save preferences to " + Quoted(filePath_) + ": " + failure + "; " +
+               std::to_string(pending) + " pending changes kept for the next save");
+    return false;
+  }
+  dirtyKeys_.clear();
+  deleteAllPending_ = false;
+  return true;
+}
+
+std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {
+  std::vector<Entry> entries;
+  entries.reserve(values_.size());
+  for (const auto& [key, value] : values_) {
+    entries.push_back({key, value});
+  }
+  return entries;
+}
+
+}  // namespace engine
