@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Component::~Component() { cell_->alive = false; }
@@ -30,30 +32,42 @@ RoutineId Component::StartRoutine(Routine routine) {
   return GetEngine().Routines().Start(std::move(routine), this);
 }
 
+bool Component::OwnsRoutine(RoutineId id) const {
+  return routines_ && std::find(routines_->begin(), routines_->end(), id) != routines_->end();
+}
+
+void Component::AddRoutine(RoutineId id) {
+  if (!routines_) {
+    routines_ = std::make_unique<std::vector<RoutineId>>();
+  }
+  routines_->push_back(id);
+}
+
+void Component::ForgetRoutine(RoutineId id) {
+  if (routines_) {
+    std::erase(*routines_, id);
+  }
+}
+
 void Component::StopRoutine(RoutineId id) {
   // Only our own routines: a stale or foreign id must not end someone else's.
-  for (RoutineId own : routines_) {
-    if (own == id) {
-      GetEngine().Routines().Stop(id);
-      return;
-    }
+  if (OwnsRoutine(id)) {
+    GetEngine().Routines().Stop(id);
   }
 }
 
 void Component::StopAllRoutines() {
-  const std::vector<RoutineId> running = routines_;
+  if (!routines_ || routines_->empty()) {
+    return;
+  }
+  const std::vector<RoutineId> running = *routines_;
   for (RoutineId id : running) {
     GetEngine().Routines().Stop(id);
   }
 }
 
 bool Component::IsRoutineRunning(RoutineId id) const {
-  for (RoutineId own : routines_) {
-    if (own == id) {
-      return GetEngine().Routines().IsRunning(id);
-    }
-  }
-  return false;
+  return OwnsRoutine(id) && GetEngine().Routines().IsRunning(id);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ComponentPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
@@ -66,6 +67,11 @@ class Component {
   /// Shared liveness cell behind Ref<T>.
   const std::shared_ptr<detail::LifeCell>& LifeCellOf() const { return cell_; }
 
+  static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
+  static void operator delete(void* memory, std::size_t size) noexcept {
+    detail::FreeComponent(memory, size);
+  }
+
  protected:
   /// Copies only what a clone inherits: the enabled flag.
   Component(const Component& other) : enabled_(other.enabled_) {}
@@ -75,20 +81,26 @@ class Component {
   friend class Object;
   friend class RoutineScheduler;
 
+  bool OwnsRoutine(RoutineId id) const;
+  void AddRoutine(RoutineId id);
+  void ForgetRoutine(RoutineId id);
+
+  // The per-frame loop reads the flags and then the derived component's own fields: a
+  // small base keeps both on the cache line of the vtable pointer (pool blocks are aligned).
+  bool canTick_ : 1 = false;  // started, enabled and active: cached for the per-frame loop
+  bool updateOverridden_ : 1 = true;
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool onEnableCalled_ : 1 = false;  // OnEnable ran and OnDisable has not followed yet
+  bool started_ : 1 = false;
+  bool startQueued_ : 1 = false;
+  bool ticked_ : 1 = false;  // in the engine's tick list
+  bool destroyQueued_ : 1 = false;
+  bool removed_ : 1 = false;  // destroyed on its own; dropped from its object after the flush
   Object* object_ = nullptr;
-  std::shared_ptr<detail::LifeCell> cell_ = std::make_shared<detail::LifeCell>();
-  std::vector<RoutineId> routines_;
   std::uint64_t creationOrder_ = 0;
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not followed yet
-  bool started_ = false;
-  bool startQueued_ = false;
-  bool ticked_ = false;  // in the engine's tick list
-  bool canTick_ = false;  // started, enabled and active: cached for the per-frame loop
-  bool updateOverridden_ = true;
-  bool destroyQueued_ = false;
-  bool removed_ = false;  // destroyed on its own; dropped from its object at the end of the flush
+  std::shared_ptr<detail::LifeCell> cell_ = std::make_shared<detail::LifeCell>();
+  std::unique_ptr<std::vector<RoutineId>> routines_;  // made on the first StartRoutine
 };
 
 /// CRTP base that gives component type `T` its declarations (from `T::Describe`) and copies.

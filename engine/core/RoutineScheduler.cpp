@@ -75,7 +75,7 @@ RoutineId RoutineScheduler::Start(Routine routine, Component* owner) {
   slot.handle.promise().scheduler = this;
   slot.handle.promise().id = id;
   if (owner) {
-    owner->routines_.push_back(id);
+    owner->AddRoutine(id);
   }
   Resume(id);
   return IsRunning(id) ? id : RoutineId{};
@@ -85,7 +85,7 @@ void RoutineScheduler::Release(std::uint32_t index) {
   Slot& slot = slots_[index];
   const RoutineId id{index, slot.generation};
   if (slot.owner) {
-    std::erase(slot.owner->routines_, id);
+    slot.owner->ForgetRoutine(id);
   }
   slot.handle.destroy();
   slot.handle = {};
@@ -109,7 +109,7 @@ void RoutineScheduler::Stop(RoutineId id) {
   if (slot->running) {
     slot->stopRequested = true;
     if (slot->owner) {
-      std::erase(slot->owner->routines_, id);
+      slot->owner->ForgetRoutine(id);
       slot->owner = nullptr;
     }
     return;

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+struct Tunables : engine::Behaviour<Tunables> {
+  static void Describe(engine::TypeBuilder<Tunables>& type) {
+    type.Name("Tunables")
+        .Field("count", &Tunables::count)
+        .Field("speed", &Tunables::speed)
+        .Field("armed", &Tunables::armed)
+        .Field("label", &Tunables::label)
+        .Field("spawn", &Tunables::spawn)
+        .Field("panel", &Tunables::panel)
+        .Field("levels", &Tunables::levels)
+        .Operation("Reset", &Tunables::Reset)
+        .Operation("Add", &Tunables::Add);
+  }
+  std::int32_t count = 3;
+  float speed = 1.5f;
+  bool armed = false;
+  std::string label = "Ready!";
+  glm::vec3 spawn{1, 2, 3};
+  engine::Ref<engine::Object> panel;
+  std::vector<engine::Ref<engine::Object>> levels;
+  void Reset() { count = 0; }
+  void Add(std::int32_t n) { count += n; }
+};
+
+TEST(Reflection, DeclaredFieldsReadAsTextAndTakeParsedValues) {
+  engine::Engine engine;
+  engine::Object& root = engine.CreateObject("UI");
+  engine::Object& panel = engine.CreateObject("pnPause", &root);
+  auto& t = root.AddComponent<Tunables>();
+  t.panel = panel;
+  t.levels = {engine::Ref<engine::Object>(panel), {}};
+  const engine::TypeInfo& type = t.Type();
+  struct Case {
+    const char* field;
+    const char* before;
+    const char* input;
+    const char* after;
+  };
+  for (const Case& c : {Case{"count", "3", "-7", "-7"}, Case{"speed", "1.5", "0.25", "0.25"},
+                        Case{"armed", "false", "true", "true"},
+                        Case{"label", "Ready!", "1h 02m 05s", "1h 02m 05s"},
+                        Case{"spawn", "1 2 3", "4 -5 0.5", "4 -5 0.5"}}) {
+    const engine::FieldInfo* field = type.FindField(c.field);
+    ASSERT_NE(field, nullptr) << c.field;
+    EXPECT_EQ(field->toText(t), c.before) << c.field;
+    auto value = engine::ParseFieldValue(field->kind, c.input);
+    ASSERT_TRUE(value) << c.field;
+    field->set(t, *value);
+    EXPECT_EQ(field->toText(t), c.after) << c.field;
+  }
+  EXPECT_EQ(type.FindField("panel")->toText(t), "UI/pnPause");
+  EXPECT_EQ(type.FindField("levels")->toText(t), "[UI/pnPause, null]");
+  EXPECT_EQ(type.FindField("nothing"), nullptr);
+  EXPECT_EQ(type.FieldNames(), "count, speed, armed, label, spawn, panel, levels");
+}
+
+TEST(Reflection, BadTextDoesNotParse) {
+  using engine::FieldKind;
+  struct Case {
+    FieldKind kind;
+    const char* text;
+  };
+  for (const Case& c : {Case{FieldKind::Int, "12x"}, Case{FieldKind::Int, ""},
+                        Case{FieldKind::Int, "99999999999"}, Case{FieldKind::Float, "fast"},
+                        Case{FieldKind::Bool, "yes"}, Case{FieldKind::Vector, "1 2"},
+                        Case{FieldKind::Vector, "1 2 3 4"}, Case{FieldKind::ObjectRef, "UI"}}) {
+    EXPECT_FALSE(engine::ParseFieldValue(c.kind, c.text)) << c.text;
+  }
+}
+
+TEST(Reflection, OperationsRunWithAndWithoutAnInteger) {
+  engine::Engine engine;
+  auto& t = engine.CreateObject("UI").AddComponent<Tunables>();
+  const engine::OperationInfo* add = t.Type().FindOperation("Add");
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(add->takesInt);
+  add->invoke(t, 1000);
+  EXPECT_EQ(t.count, 1003);
+  const engine::OperationInfo* reset = t.Type().FindOperation("Reset");
+  EXPECT_FALSE(reset->takesInt);
+  reset->invoke(t, 0);
+  EXPECT_EQ(t.count, 0);
+  EXPECT_EQ(t.Type().OperationNames(), "Reset, Add");
+}
+
+}  // namespace
