@@ -1,0 +1,223 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+namespace {
+
+// Until the end of the frame Destroy marks only the root of the doomed subtree.
+bool DestroyQueued(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (at->IsDestroyQueued()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A widget destroyed or switched off earlier in this frame's input must neither catch pointers
+// nor hear about them.
+bool Live(const Component& component) {
+  return component.IsActiveAndEnabled() && !DestroyQueued(component.GetObject());
+}
+
+template <class T>
+T* NearestHandler(Object* hit) {
+  for (Object* at = hit; at; at = at->Parent()) {
+    for (const auto& component : at->Components()) {
+      if (auto* handler = dynamic_cast<T*>(component.get()); handler && Live(*handler)) {
+        return handler;
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool CatchesAt(const Object& object, glm::vec2 point) {
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!rect || !rect->Contains(point)) {
+    return false;
+  }
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (graphic && graphic->IsActiveAndEnabled() && graphic->IsRaycastTarget()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Walks the draw order backwards, so the first object that catches the point is the topmost.
+Object* TopmostIn(Object& object, glm::vec2 point) {
+  if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) {
+    return nullptr;
+  }
+  const std::vector<Object*>& children = object.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (Object* hit = TopmostIn(**it, point)) {
+      return hit;
+    }
+  }
+  return CatchesAt(object, point) ? &object : nullptr;
+}
+
+}  // namespace
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+void EventSystem::SetScreenSize(glm::vec2 size) {
+  TG_ASSERT(size.x > 0.0f && size.y > 0.0f, "the screen is at least one pixel each way");
+  if (size.x > 0.0f && size.y > 0.0f) {
+    screenSize_ = size;
+  }
+}
+
+void EventSystem::PointerDown(std::int32_t pointerId, glm::vec2 position) {
+  queue_.push_back({InputKind::Down, pointerId, position});
+}
+
+void EventSystem::PointerMove(std::int32_t pointerId, glm::vec2 position) {
+  queue_.push_back({InputKind::Move, pointerId, position});
+}
+
+void EventSystem::PointerUp(std::int32_t pointerId, glm::vec2 position) {
+  queue_.push_back({InputKind::Up, pointerId, position});
+}
+
+Object* EventSystem::HitTest(glm::vec2 point) const {
+  const std::vector<Object*> roots = engine_.RootObjects();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    if (Object* hit = TopmostIn(**it, point)) {
+      return hit;
+    }
+  }
+  return nullptr;
+}
+
+ClickProbe EventSystem::ProbeClick(const Button& button) const {
+  if (!Live(button)) {
+    return {ClickReach::Inactive};
+  }
+  const auto* rect = button.GetObject().GetComponent<RectTransform>();
+  if (!rect) {
+    return {ClickReach::NoTarget};
+  }
+  const glm::vec2 centre = rect->Centre();
+  if (!Rect{0.0f, 0.0f, screenSize_.x, screenSize_.y}.Contains(centre)) {
+    return {ClickReach::OffScreen};
+  }
+  Object* hit = HitTest(centre);
+  if (!hit) {
+    return {ClickReach::NoTarget};
+  }
+  if (NearestHandler<Button>(hit) != &button) {
+    return {ClickReach::Covered, hit};
+  }
+  if (!button.interactable) {
+    return {ClickReach::NotInteractable};
+  }
+  return {ClickReach::Reaches};
+}
+
+void EventSystem::OnInput() {
+  // Handlers may queue input of their own; it must not grow the list being walked.
+  std::vector<Input> inputs;
+  inputs.swap(queue_);
+  for (const Input& input : inputs) {
+    Deliver(input);
+  }
+}
+
+void EventSystem::Deliver(const Input& input) {
+  auto [entry, firstSeen] = pointers_.try_emplace(input.pointerId);
+  Pointer& pointer = entry->second;
+  const glm::vec3 position{input.position, 0.0f};
+  // A pointer's first event has nowhere to have moved from.
+  const glm::vec3 delta = firstSeen ? glm::vec3(0.0f) : position - pointer.position;
+  pointer.position = position;
+  pointerPosition_ = position;
+
+  switch (input.kind) {
+    case InputKind::Down:
+      if (pointer.down) {
+        // A lost up (focus change, a touch the platform dropped): end that press quietly.
+        Release(input.pointerId, pointer, delta, false);
+      }
+      Press(input.pointerId, pointer, delta);
+      break;
+    case InputKind::Move:
+      if (pointer.down) {
+        Drag(input.pointerId, pointer, delta);
+      }
+      break;
+    case InputKind::Up:
+      if (pointer.down) {
+        Release(input.pointerId, pointer, delta, true);
+      }
+      break;
+  }
+}
+
+void EventSystem::Press(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta) {
+  Object* hit = HitTest(glm::vec2(pointer.position));
+  Button* button = NearestHandler<Button>(hit);
+  pointer.down = true;
+  pointer.dragging = false;
+  pointer.pressPosition = pointer.position;
+  pointer.pressButton = button && button->interactable ? button : nullptr;
+  pointer.pressHandler = NearestHandler<PointerHandler>(hit);
+  pointer.dragHandler = NearestHandler<DragHandler>(hit);
+  if (PointerHandler* handler = pointer.pressHandler.Get()) {
+    handler->OnPointerDown({pointerId, pointer.position, delta, pointer.pressPosition});
+  }
+}
+
+void EventSystem::Drag(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta) {
+  const PointerEvent event{pointerId, pointer.position, delta, pointer.pressPosition};
+  DragHandler* handler = pointer.dragHandler.Get();
+  if (!handler || !Live(*handler)) {
+    return;
+  }
+  if (!pointer.dragging) {
+    pointer.dragging = true;
+    handler->OnBeginDrag(event);
+    handler = pointer.dragHandler.Get();
+    if (!handler || !Live(*handler)) {
+      return;
+    }
+  }
+  handler->OnDrag(event);
+}
+
+void EventSystem::Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta,
+                          bool mayClick) {
+  const PointerEvent event{pointerId, pointer.position, delta, pointer.pressPosition};
+  // The widget under the release is found before any handler runs, as the player saw it.
+  Button* releasedOn =
+      mayClick ? NearestHandler<Button>(HitTest(glm::vec2(pointer.position))) : nullptr;
+  const Ref<Button> pressed = pointer.pressButton;
+  const Ref<PointerHandler> pressHandler = pointer.pressHandler;
+  const Ref<DragHandler> dragHandler = pointer.dragHandler;
+  const bool dragging = pointer.dragging;
+  const glm::vec3 position = pointer.position;
+  pointer = Pointer{};
+  pointer.position = position;
+
+  if (PointerHandler* handler = pressHandler.Get(); handler && Live(*handler)) {
+    handler->OnPointerUp(event);
+  }
+  if (Button* button = pressed.Get(); button && button == releasedOn && Live(*button)) {
+    button->Click();
+  }
+  if (DragHandler* handler = dragHandler.Get(); dragging && handler && Live(*handler)) {
+    handler->OnEndDrag(event);
+  }
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,110 @@
+#pragma once
+/// Routes queued pointer input (mouse and touches) to the widgets under it, once per frame.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Module.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace engine::ui {
+
+class Button;
+class DragHandler;
+class PointerHandler;
+
+/// Screen size until the host sets one, in pixels.
+inline constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
+/// Pointer id of the mouse; touches are numbered from 1.
+inline constexpr std::int32_t kMousePointer = 0;
+
+/// Whether a click at a button's centre would press it, and if not, why.
+enum class ClickReach : std::uint8_t {
+  Reaches,          ///< the click would run the button's handlers
+  Inactive,         ///< the button is disabled or its object inactive
+  OffScreen,        ///< its centre lies outside the screen, where no pointer can go
+  NoTarget,         ///< nothing catches a pointer at its centre (no rect or raycast target)
+  Covered,          ///< another widget catches the pointer first (see ClickProbe::cover)
+  NotInteractable,  ///< the click reaches the button but it is not interactable
+};
+
+/// Answer of EventSystem::ProbeClick; valid for the frame it was taken in.
+struct ClickProbe {
+  ClickReach reach = ClickReach::Reaches;
+  /// Covered only: the topmost raycast target at the button's centre.
+  Object* cover = nullptr;
+};
+
+/// The UI input module. The host (or a test) queues pointer input at any time on the main
+/// thread; OnInput delivers it in order. Draw order, and so hit order, is depth first over the
+/// root objects in creation order and children in sibling order: later is on top.
+class EventSystem : public Module {
+ public:
+  explicit EventSystem(Engine& engine);
+
+  /// Screen width and height in pixels.
+  glm::vec2 ScreenSize() const { return screenSize_; }
+  /// Sets the screen size; both sides > 0 pixels.
+  void SetScreenSize(glm::vec2 size);
+
+  /// Queues a press of pointer `pointerId` at `position` (screen pixels). A pointer that is
+  /// already down first loses its old press: drags end, nothing is clicked.
+  void PointerDown(std::int32_t pointerId, glm::vec2 position);
+  /// Queues a move; drags the pointer's press along, if any.
+  void PointerMove(std::int32_t pointerId, glm::vec2 position);
+  /// Queues a release; clicks when it ends a press on the same button. Ignored if not down.
+  void PointerUp(std::int32_t pointerId, glm::vec2 position);
+
+  /// Position of the last delivered pointer event, any pointer, z = 0 (screen centre at first).
+  glm::vec3 PointerPosition() const { return pointerPosition_; }
+
+  /// The topmost raycast target (an active, enabled Image or Text with raycastTarget, on an
+  /// active object with a RectTransform) under `point` in screen pixels, or null.
+  Object* HitTest(glm::vec2 point) const;
+  /// Whether a click at the centre of `button` would press it; for scripts that press by name.
+  ClickProbe ProbeClick(const Button& button) const;
+
+  /// Delivers the queued input. Input queued by handlers meanwhile waits for the next frame.
+  void OnInput() override;
+
+ private:
+  enum class InputKind : std::uint8_t { Down, Move, Up };
+
+  struct Input {
+    InputKind kind;
+    std::int32_t pointerId;
+    glm::vec2 position;
+  };
+
+  struct Pointer {
+    bool down = false;
+    bool dragging = false;
+    glm::vec3 position{0.0f};
+    glm::vec3 pressPosition{0.0f};
+    Ref<Button> pressButton;
+    Ref<PointerHandler> pressHandler;
+    Ref<DragHandler> dragHandler;
+  };
+
+  void Deliver(const Input& input);
+  void Press(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
+  void Drag(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
+  void Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta, bool mayClick);
+
+  Engine& engine_;
+  glm::vec2 screenSize_ = kDefaultScreenSize;
+  glm::vec3 pointerPosition_{kDefaultScreenSize * 0.5f, 0.0f};
+  std::vector<Input> queue_;
+  std::map<std::int32_t, Pointer> pointers_;
+};
+
+}  // namespace engine::ui
