@@ -8,17 +8,17 @@ namespace engine {
 Engine::Engine(std::uint64_t seed) : random_(seed) {}
 
 Engine::~Engine() {
-  for (auto& module : modules_) {
-    module->OnQuit();
-  }
-  // Objects go first: their OnDestroy may still use modules.
+  // Objects go first, while the modules they may use in OnDestroy still stand; the modules'
+  // quit hooks then see the final state (the store commits what OnDestroy wrote).
   for (Object* root : AllObjects()) {
     if (!root->parent_) {
       DestroyNow(*root);
     }
   }
-  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->destroyQueued_; });
   objects_.clear();
+  for (auto& module : modules_) {
+    module->OnQuit();
+  }
   while (!modules_.empty()) {
     modules_.pop_back();
   }

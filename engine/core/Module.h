@@ -23,7 +23,7 @@ class Module {
   virtual void OnRender() {}
   /// The application goes to the background.
   virtual void OnSuspend() {}
-  /// The application quits (before objects are destroyed).
+  /// The application quits: the engine is going away, its objects are already destroyed.
   virtual void OnQuit() {}
 };
 

@@ -10,12 +10,14 @@
 #include <bit>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/IoFailureVfs.h"
 #include "engine/store/SetAside.h"
 
 namespace engine {
@@ -27,7 +29,11 @@ constexpr int kLayoutVersion = 1;
 // Only outside tools can hold SQLite's own locks (the folder lock keeps other stores out).
 constexpr int kBusyTimeoutMilliseconds = 2000;
 
+// The type column holds the value's index in KeyValueStore::Value.
 enum class ValueType : int { Int = 0, Float = 1, Text = 2 };
+static_assert(std::is_same_v<std::variant_alternative_t<0, KeyValueStore::Value>, std::int32_t>);
+static_assert(std::is_same_v<std::variant_alternative_t<1, KeyValueStore::Value>, float>);
+static_assert(std::is_same_v<std::variant_alternative_t<2, KeyValueStore::Value>, std::string>);
 
 // Floats are kept as their 32-bit pattern: a REAL column would turn NaN into NULL and lose
 // payloads. The CHECK keeps every row readable by the loader below.
@@ -43,25 +49,31 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
+// Appended rather than built with "'" + text: GCC 12 reports a false -Wrestrict on that form.
 std::string QuotedKey(std::string_view key) {
   constexpr std::size_t kShown = 60;
-  if (key.size() <= kShown) {
-    return "'" + std::string(key) + "'";
-  }
-  return "'" + std::string(key.substr(0, kShown)) + "...'";
+  std::string text = "'";
+  text += key.substr(0, kShown);
+  text += key.size() > kShown ? "...'" : "'";
+  return text;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+  std::string text = "'";
+  text += path.string();
+  text += "'";
+  return text;
 }
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
-// SQLite's own message plus the system error behind it: "disk I/O error" alone does not tell
-// a full disk from a read-only one.
+// SQLite's own message plus the refused system call behind it: "disk I/O error" alone does not
+// tell a full disk from a read-only one.
 std::string Describe(sqlite3* db, int code) {
   std::string text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
-  int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
-  if (systemError != 0) {
-    text += " (" + ErrnoText(systemError) + ")";
+  std::string failure = TakeIoFailure();
+  if (!failure.empty()) {
+    text += " (" + failure + ")";
   }
   return text;
 }
@@ -107,7 +119,8 @@ bool SameValue(const KeyValueStore::Value& a, const KeyValueStore::Value& b) {
     return false;
   }
   if (const auto* floatA = std::get_if<float>(&a)) {
-    return std::bit_cast<std::uint32_t>(*floatA) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return std::bit_cast<std::uint32_t>(*floatA) ==
+           std::bit_cast<std::uint32_t>(std::get<float>(b));
   }
   return a == b;
 }
@@ -119,6 +132,61 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+         (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+}
+
+// What the file's own header gives away before SQLite touches it. SQLite reads a truncated file
+// as if the missing tail were zeros, and quick_check cannot tell zeroed entries from real ones,
+// so a short file is caught here. Empty when nothing is wrong (or the file is absent or empty,
+// which is a first start).
+std::string HeaderProblem(const std::filesystem::path& file) {
+  constexpr std::size_t kHeaderSize = 100;
+  std::error_code error;
+  std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size == 0) {
+    return {};
+  }
+  std::array<unsigned char, kHeaderSize> header{};
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return {};
+  }
+  ssize_t bytes = ::pread(fd, header.data(), header.size(), 0);
+  ::close(fd);
+  constexpr char kMagic[] = "SQLite format 3";  // with its terminating NUL: 16 bytes
+  if (bytes != static_cast<ssize_t>(kHeaderSize) ||
+      std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) {
+    return "not an SQLite file";
+  }
+  std::uint32_t pageSize = (std::uint32_t{header[16]} << 8) | header[17];
+  pageSize = pageSize == 1 ? 65536 : pageSize;
+  if (pageSize < 512 || pageSize > 65536 || !std::has_single_bit(pageSize)) {
+    return "bad page size " + std::to_string(pageSize);
+  }
+  // Pages not yet copied back from the WAL (or a rollback journal) may be missing from the
+  // file for good reason; SQLite's own checks judge those.
+  std::filesystem::path wal = file;
+  wal += "-wal";
+  std::filesystem::path journal = file;
+  journal += "-journal";
+  std::uintmax_t walSize = std::filesystem::file_size(wal, error);
+  if ((!error && walSize > 0) || std::filesystem::exists(journal, error)) {
+    return {};
+  }
+  // The page count in the header is trusted only when written by the same change as the
+  // counter beside it.
+  bool countValid = BigEndian32(&header[24]) == BigEndian32(&header[92]);
+  std::uintmax_t expected = std::uintmax_t{BigEndian32(&header[28])} * pageSize;
+  if ((countValid && expected > 0 && size < expected) || size % pageSize != 0) {
+    return "truncated: " + std::to_string(size) + " bytes, " +
+           (countValid ? std::to_string(expected) : std::string("a whole number of pages")) +
+           " expected";
+  }
+  return {};
 }
 
 enum class OpenOutcome { Ok, Damaged, Failed };
@@ -265,8 +333,8 @@ bool KeyValueStore::Database::Check(OpenProblem& problem, bool& fresh) {
   if (!fresh) {
     problem.outcome = OpenOutcome::Damaged;
     if (applicationId != kApplicationId) {
-      problem.detail = "not a Tallgrass store (application id " + std::to_string(applicationId) +
-                       ")";
+      problem.detail =
+          "not a Tallgrass store (application id " + std::to_string(applicationId) + ")";
       return false;
     }
     if (layoutVersion != kLayoutVersion) {
@@ -368,9 +436,15 @@ bool KeyValueStore::Database::Prepare(OpenProblem& problem) {
 std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
     const std::filesystem::path& file, Log& log, std::map<std::string, Value, std::less<>>& values,
     OpenProblem& problem) {
+  std::string headerProblem = HeaderProblem(file);
+  if (!headerProblem.empty()) {
+    problem = {OpenOutcome::Damaged, headerProblem};
+    return nullptr;
+  }
   sqlite3* raw = nullptr;
+  TakeIoFailure();
   int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+                             IoFailureVfsName());
   std::unique_ptr<Database> database(new Database(raw));
   if (code != SQLITE_OK) {
     database->Fail(problem, code, "opening");
@@ -413,6 +487,7 @@ bool KeyValueStore::Database::Commit(bool deleteAll,
     return false;
   };
 
+  TakeIoFailure();
   int code = Step(Get(kBegin));
   if (code != SQLITE_DONE) {
     return fail("starting the transaction", code);
@@ -469,9 +544,8 @@ KeyValueStore::KeyValueStore(std::filesystem::path filePath, Log& log,
 
 KeyValueStore::~KeyValueStore() {
   if (HasPendingChanges()) {
-    log_.Warning("Preferences: " +
-                 std::to_string(dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0)) +
-                 " unsaved changes to " + Quoted(filePath_) + " dropped on close");
+    log_.Warning("Preferences: " + std::to_string(PendingCount()) + " unsaved changes to " +
+                 Quoted(filePath_) + " dropped on close");
   }
 }
 
@@ -479,6 +553,7 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folde
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && !std::filesystem::is_directory(folder, error) && !error) {
+    // create_directories succeeds on an existing path of any kind.
     error = std::make_error_code(std::errc::not_a_directory);
   }
   if (error) {
@@ -500,8 +575,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folde
     std::filesystem::path aside = SetAside(file, SetAsideStamp(), moveError);
     if (moveError) {
       return {nullptr, "preferences file " + Quoted(file) + " is not a valid store (" +
-                           problem.detail + ") and could not be moved aside: " +
-                           moveError.message()};
+                           problem.detail +
+                           ") and could not be moved aside: " + moveError.message()};
     }
     SyncFolder(folder);
     log.Warning("Preferences file " + Quoted(file) + " is not a valid store (" + problem.detail +
@@ -511,8 +586,8 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folde
   if (!database) {
     return {nullptr, "cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
   }
-  return {std::unique_ptr<KeyValueStore>(new KeyValueStore(
-              std::move(file), log, std::move(lock), std::move(database), std::move(values))),
+  return {std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), log, std::move(lock),
+                                                           std::move(database), std::move(values))),
           ""};
 }
 
@@ -572,9 +647,7 @@ void KeyValueStore::SetInt(const std::string& key, std::int32_t value) { Put(key
 
 void KeyValueStore::SetFloat(const std::string& key, float value) { Put(key, value); }
 
-void KeyValueStore::SetString(const std::string& key, const std::string& value) {
-  Put(key, value);
-}
+void KeyValueStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void KeyValueStore::Put(const std::string& key, Value value) {
   auto found = values_.find(key);
@@ -609,9 +682,8 @@ bool KeyValueStore::Save() {
   }
   std::string failure;
   if (!database_->Commit(deleteAllPending_, dirtyKeys_, values_, failure)) {
-    std::size_t pending = dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0);
     log_.Error("Could not save preferences to " + Quoted(filePath_) + ": " + failure + "; " +
-               std::to_string(pending) + " pending changes kept for the next save");
+               std::to_string(PendingCount()) + " pending changes kept for the next save");
     return false;
   }
   dirtyKeys_.clear();

@@ -2,6 +2,7 @@
 /// The game's persistent key-value store: typed entries read and written in memory and committed
 /// to `<folder>/prefs.db` (SQLite, WAL journal, synchronous=FULL) when the engine calls Save.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -97,9 +98,11 @@ class KeyValueStore {
   class FolderLock;
 
   KeyValueStore(std::filesystem::path filePath, Log& log, std::unique_ptr<FolderLock> lock,
-                std::unique_ptr<Database> database, std::map<std::string, Value, std::less<>> values);
+                std::unique_ptr<Database> database,
+                std::map<std::string, Value, std::less<>> values);
 
   void Put(const std::string& key, Value value);
+  std::size_t PendingCount() const { return dirtyKeys_.size() + (deleteAllPending_ ? 1 : 0); }
 
   std::filesystem::path filePath_;
   Log& log_;

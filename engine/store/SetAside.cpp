@@ -1,10 +1,11 @@
 #include "engine/store/SetAside.h"
 
+#include <fcntl.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 
 namespace engine {
 namespace {
@@ -63,7 +64,8 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     std::filesystem::path candidate = WithSuffix(file, ".corrupt-");
     candidate += stamp;
     if (copy > 0) {
-      candidate += "-" + std::to_string(copy);
+      candidate += "-";
+      candidate += std::to_string(copy);
     }
     bool free = !Taken(candidate);
     for (std::string_view suffix : kCompanionSuffixes) {

@@ -1,0 +1,95 @@
+// Costs of the key-value store: a read the game makes every frame, and the durable commit made
+// on Save, scene load, suspend and quit.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+// A store in a scratch folder next to the other temp files (a real disk, so fsync is paid).
+class ScratchStore {
+ public:
+  ScratchStore() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tg-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) {
+      folder_ = pattern;
+      store_ = engine::KeyValueStore::Open(folder_, log_).store;
+    }
+  }
+  ~ScratchStore() {
+    store_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  engine::KeyValueStore* Get() { return store_.get(); }
+
+ private:
+  std::filesystem::path folder_;
+  engine::Log log_;
+  std::unique_ptr<engine::KeyValueStore> store_;
+};
+
+// About as many keys as the game keeps (progress, shop, 44 control-layout positions).
+void FillLikeTheGame(engine::KeyValueStore& store) {
+  for (int index = 0; index < 60; ++index) {
+    store.SetFloat("ControlLayout" + std::to_string(index), static_cast<float>(index));
+  }
+  for (const char* key : {"level", "levelUnlock", "score", "grenade", "Pistol", "M146", "Mp5"}) {
+    store.SetInt(key, 1);
+  }
+}
+
+void BM_StoreGetInt(benchmark::State& state) {
+  ScratchStore scratch;
+  if (scratch.Get() == nullptr) {
+    state.SkipWithError("cannot open a store");
+    return;
+  }
+  engine::KeyValueStore& store = *scratch.Get();
+  FillLikeTheGame(store);
+  store.Save();
+  const std::string key = "score";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(store.GetInt(key));
+  }
+}
+BENCHMARK(BM_StoreGetInt);
+
+void BM_StoreCommit50(benchmark::State& state) {
+  ScratchStore scratch;
+  if (scratch.Get() == nullptr) {
+    state.SkipWithError("cannot open a store");
+    return;
+  }
+  engine::KeyValueStore& store = *scratch.Get();
+  FillLikeTheGame(store);
+  std::vector<std::string> keys;
+  for (int index = 0; index < 50; ++index) {
+    keys.push_back("changed" + std::to_string(index));
+  }
+  std::int32_t generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    for (const std::string& key : keys) {
+      store.SetInt(key, generation);
+    }
+    if (!store.Save()) {
+      state.SkipWithError("save failed");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 50);
+}
+BENCHMARK(BM_StoreCommit50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreModule.h"
+#include "tests/engine/store/StoreTestSupport.h"
+
+namespace engine {
+namespace {
+
+// Which frame hooks commit: the store is committed at the engine's commit moments, and not on
+// the per-frame hooks (a durable commit every frame would cost milliseconds each).
+struct HookCase {
+  const char* name;
+  std::function<void(Module&)> hook;
+  bool commits;
+};
+
+void PrintTo(const HookCase& c, std::ostream* out) { *out << c.name; }
+
+class StoreModuleTest : public testing::TestWithParam<HookCase> {};
+
+TEST_P(StoreModuleTest, CommitsAtTheEnginesCommitMoments) {
+  test::TempFolder folder;
+  Log log;
+  {
+    KeyValueStore::OpenResult opened = KeyValueStore::Open(folder.Path(), log);
+    ASSERT_NE(opened.store, nullptr) << opened.error;
+    StoreModule module(std::move(opened.store));
+    module.Store().SetInt("level", 4);
+    GetParam().hook(module);
+    EXPECT_EQ(module.Store().HasPendingChanges(), !GetParam().commits);
+  }
+  KeyValueStore::OpenResult reopened = KeyValueStore::Open(folder.Path(), log);
+  ASSERT_NE(reopened.store, nullptr) << reopened.error;
+  EXPECT_EQ(reopened.store->GetInt("level"), GetParam().commits ? 4 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, StoreModuleTest,
+    testing::Values(HookCase{"BeforeSceneLoad", [](Module& m) { m.OnBeforeSceneLoad(); }, true},
+                    HookCase{"Suspend", [](Module& m) { m.OnSuspend(); }, true},
+                    HookCase{"Quit", [](Module& m) { m.OnQuit(); }, true},
+                    HookCase{"Input", [](Module& m) { m.OnInput(); }, false},
+                    HookCase{"Physics", [](Module& m) { m.OnPhysics(0.02f); }, false},
+                    HookCase{"Render", [](Module& m) { m.OnRender(); }, false}),
+    [](const testing::TestParamInfo<HookCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace engine
