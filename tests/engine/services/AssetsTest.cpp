@@ -1,0 +1,120 @@
+// Loading data assets by name, and keeping names inside the data folder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "engine/services/Assets.h"
+#include "tests/engine/services/ScratchFolder.h"
+
+namespace engine {
+namespace {
+
+// <scratch>/data holds the game's files; <scratch>/secret.txt is a file next to it that no
+// asset name may reach.
+class AssetsTest : public testing::Test {
+ protected:
+  AssetsTest() {
+    scratch_.Write("data/levels.json", R"({"levels": [{"name": "Meadow", "bears": 2}]})");
+    scratch_.Write("data/fonts/readme.txt", "fonts\n");
+    scratch_.Write("data/broken.json", "{\n  \"levels\": [1, 2,\n}\n");
+    scratch_.Write("secret.txt", "do not read");
+    std::filesystem::create_symlink(scratch_.Path() / "secret.txt", Data() / "outside-link.txt");
+    std::filesystem::create_directory_symlink(scratch_.Path(), Data() / "up");
+    std::filesystem::create_symlink("levels.json", Data() / "alias.json");
+  }
+
+  std::filesystem::path Data() const { return scratch_.Path() / "data"; }
+
+  test::ScratchFolder scratch_;
+  Assets assets_{scratch_.Path() / "data"};
+};
+
+TEST_F(AssetsTest, LoadsTextAndJsonByRelativeName) {
+  const auto text = assets_.LoadText("fonts/readme.txt");
+  ASSERT_TRUE(text) << text.error;
+  EXPECT_EQ(*text.value, "fonts\n");
+  EXPECT_TRUE(text.error.empty());
+
+  const auto json = assets_.LoadJson("levels.json");
+  ASSERT_TRUE(json) << json.error;
+  EXPECT_EQ((*json.value)["levels"][0]["bears"], 2);
+}
+
+TEST_F(AssetsTest, FollowsLinksThatStayInside) {
+  const auto json = assets_.LoadJson("alias.json");
+  ASSERT_TRUE(json) << json.error;
+  EXPECT_EQ((*json.value)["levels"][0]["name"], "Meadow");
+}
+
+TEST_F(AssetsTest, WorksWhenTheDataFolderItselfIsALink) {
+  std::filesystem::create_directory_symlink(Data(), scratch_.Path() / "data-link");
+  const Assets linked(scratch_.Path() / "data-link");
+  EXPECT_TRUE(linked.LoadText("levels.json"));
+  EXPECT_FALSE(linked.LoadText("up/secret.txt"));
+}
+
+TEST_F(AssetsTest, MissingFileNamesTheFile) {
+  const auto result = assets_.LoadJson("settings.json");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("'settings.json'"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find((Data() / "settings.json").string()), std::string::npos)
+      << result.error;
+}
+
+TEST_F(AssetsTest, BadJsonNamesTheFileAndThePlace) {
+  const auto result = assets_.LoadJson("broken.json");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("'broken.json'"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("line 3"), std::string::npos) << result.error;
+}
+
+TEST_F(AssetsTest, FolderIsNotAnAsset) {
+  const auto result = assets_.LoadText("fonts");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+}
+
+TEST_F(AssetsTest, MissingDataFolderIsReported) {
+  const Assets nowhere(scratch_.Path() / "no-data");
+  const auto result = nowhere.LoadText("levels.json");
+  EXPECT_FALSE(result);
+  EXPECT_NE(result.error.find("no-data"), std::string::npos) << result.error;
+}
+
+struct EscapeCase {
+  const char* label;
+  std::string name;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.label; }
+
+class AssetEscapeTest : public AssetsTest, public testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(AssetEscapeTest, NamesCannotReachOutsideTheDataFolder) {
+  const auto text = assets_.LoadText(GetParam().name);
+  EXPECT_FALSE(text);
+  EXPECT_FALSE(text.error.empty());
+  EXPECT_EQ(text.error.find('\n'), std::string::npos) << "one line: " << text.error;
+  EXPECT_FALSE(assets_.LoadJson(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AssetEscapeTest,
+    testing::Values(EscapeCase{"Empty", ""}, EscapeCase{"Absolute", "/etc/passwd"},
+                    EscapeCase{"AbsoluteInside", "/levels.json"},
+                    EscapeCase{"Parent", "../secret.txt"},
+                    EscapeCase{"ParentInTheMiddle", "fonts/../../secret.txt"},
+                    EscapeCase{"ParentThatStaysInside", "fonts/../levels.json"},
+                    EscapeCase{"OnlyParent", ".."}, EscapeCase{"TrailingParent", "fonts/.."},
+                    EscapeCase{"LinkToAFileOutside", "outside-link.txt"},
+                    EscapeCase{"LinkToAFolderOutside", "up/secret.txt"},
+                    EscapeCase{"ControlCharacter", "levels.json\n"},
+                    EscapeCase{"EmbeddedNul", std::string("levels.json\0/../../secret.txt", 29)},
+                    EscapeCase{"DataFolderItself", "."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace engine
