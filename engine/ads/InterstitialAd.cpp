@@ -1,0 +1,10 @@
+#include "engine/ads/InterstitialAd.h"
+
+#include <utility>
+
+namespace engine::ads {
+
+InterstitialAd::InterstitialAd(AdsSdk& sdk, std::string adUnitId)
+    : AdObject(sdk, AdKind::Interstitial, std::move(adUnitId), {}, AdPosition::Bottom) {}
+
+}  // namespace engine::ads
