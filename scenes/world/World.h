@@ -1,0 +1,72 @@
+#pragma once
+/// The generated outdoor world as plain data: terrain heights, clearings, obstacles and walls.
+/// Navigation and drawing build from this without knowing about physics.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace world {
+
+/// Ground heights on a square grid. Sample (x, z) lies at
+/// origin + (x × cellSize, heights[z × columns + x], z × cellSize), world metres.
+struct TerrainGrid {
+  /// Samples along X and along Z, >= 2.
+  std::int32_t columns = 0;
+  std::int32_t rows = 0;
+  /// Metres between neighbouring samples, > 0.
+  float cellSize = 1.0f;
+  /// World position of sample (0, 0) at height 0.
+  glm::vec3 origin{0.0f};
+  /// columns × rows heights, row by row (Z major), metres above origin.y.
+  std::vector<float> heights;
+
+  /// The height of sample (x, z), both clamped into the grid.
+  float Sample(std::int32_t x, std::int32_t z) const;
+  /// The ground height at world (x, z), blended between the four nearest samples; clamped to
+  /// the grid's edge outside it.
+  float HeightAt(float x, float z) const;
+};
+
+/// What stands on the ground.
+enum class ObstacleKind : std::uint8_t { Tree, Rock };
+
+/// A tree or rock, as a round footprint on the ground.
+struct Obstacle {
+  ObstacleKind kind = ObstacleKind::Tree;
+  /// The ground point under its centre, world metres.
+  glm::vec3 base{0.0f};
+  /// Footprint radius at ground level, metres (a tree's trunk, a rock's rim).
+  float radius = 0.0f;
+  /// From the base to the top, metres.
+  float height = 0.0f;
+};
+
+/// A flattened clearing where a level starts.
+struct Clearing {
+  /// Its centre on the ground, world metres.
+  glm::vec3 centre{0.0f};
+  /// Radius of its flat ground, metres.
+  float radius = 0.0f;
+};
+
+/// An axis-aligned wall box along the boundary.
+struct Wall {
+  glm::vec3 centre{0.0f};
+  /// Edge lengths, metres.
+  glm::vec3 size{0.0f};
+};
+
+/// Everything the generator made from one set of settings.
+struct World {
+  TerrainGrid terrain;
+  std::vector<Clearing> clearings;
+  std::vector<Obstacle> obstacles;
+  std::vector<Wall> walls;
+  /// Half the side of the square the player may roam in, around the origin, metres (inside the
+  /// rim).
+  float playableHalfSize = 0.0f;
+};
+
+}  // namespace world
