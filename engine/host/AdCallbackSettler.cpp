@@ -1,0 +1,9 @@
+#include "engine/host/AdCallbackSettler.h"
+
+#include "engine/ads/AdsSdk.h"
+
+namespace engine::host {
+
+void AdCallbackSettler::OnRender() { sdk_.WaitForCallbacks(); }
+
+}  // namespace engine::host

@@ -1,0 +1,138 @@
+#include "engine/host/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/host/PrefsCommand.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine::host {
+namespace {
+
+using Action = PrefsRequest::Action;
+
+// A finite number above `minimum` (or at it, when `inclusive`).
+CLI::Validator FiniteFrom(double minimum, bool inclusive) {
+  const std::string rule = std::string(inclusive ? ">= " : "> ") + CLI::detail::to_string(minimum);
+  return CLI::Validator(
+      [minimum, inclusive, rule](std::string& text) -> std::string {
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool ok = error == std::errc() && end == text.data() + text.size() &&
+                        std::isfinite(value) && (inclusive ? value >= minimum : value > minimum);
+        return ok ? std::string() : "must be a number " + rule + ", not '" + text + "'";
+      },
+      rule);
+}
+
+// CLI11 reads "-1" into an unsigned number as 2^64 - 1; the seed is parsed here instead.
+CLI::Validator WholeNumber() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const bool ok = error == std::errc() && end == text.data() + text.size();
+        return ok ? std::string() : "must be a whole number from 0 to 2^64-1, not '" + text + "'";
+      },
+      "");
+}
+
+struct Parsed {
+  bool headless = false;
+  std::string seed = "1";
+  HeadlessOptions run;
+  std::string saveFolder;
+  std::string assetsFolder;
+  std::string logFile;
+  std::string script;
+  PrefsRequest prefs;
+};
+
+void AddPrefs(CLI::App& app, Parsed& parsed, CLI::App*& prefsCommand) {
+  prefsCommand = app.add_subcommand("prefs", "Read or change the saved preferences");
+  prefsCommand->require_subcommand(1);
+  const auto action = [&parsed](Action a) { return [&parsed, a] { parsed.prefs.action = a; }; };
+  prefsCommand->add_subcommand("list", "Print key<TAB>type<TAB>value per line, sorted by key")
+      ->final_callback(action(Action::List));
+  auto* get = prefsCommand->add_subcommand("get", "Print the value under KEY");
+  get->add_option("KEY", parsed.prefs.key)->required();
+  get->final_callback(action(Action::Get));
+  auto* set = prefsCommand->add_subcommand("set", "Store VALUE under KEY");
+  set->add_option("KIND", parsed.prefs.kind, "int, float or text")
+      ->required()
+      ->check(CLI::IsMember({"int", "float", "text"}));
+  set->add_option("KEY", parsed.prefs.key)->required();
+  set->add_option("VALUE", parsed.prefs.value)->required();
+  set->final_callback(action(Action::Set));
+  auto* remove = prefsCommand->add_subcommand("delete", "Remove KEY");
+  remove->add_option("KEY", parsed.prefs.key)->required();
+  remove->final_callback(action(Action::Delete));
+  prefsCommand->add_subcommand("reset", "Remove every preference")
+      ->final_callback(action(Action::Reset));
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, const Game& game,
+                   const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Tallgrass, a first-person hunting game", "tallgrass"};
+  app.fallthrough();
+  Parsed parsed;
+  app.add_flag("--headless", parsed.headless, "Run without a window (the only host so far)");
+  app.add_option("--step", parsed.run.stepSeconds, "Unscaled seconds per frame (default 1/60)")
+      ->type_name("SECONDS")
+      ->check(FiniteFrom(0.0, false));
+  app.add_option("--seed", parsed.seed, "Seed of the random source (default 1)")
+      ->type_name("N")
+      ->check(WholeNumber());
+  app.add_option("--data-dir", parsed.saveFolder, "Save folder")
+      ->type_name("DIR")
+      ->default_str(KeyValueStore::DefaultFolder().string());
+  app.add_option("--log", parsed.logFile, "Append the log to FILE too")->type_name("FILE");
+  app.add_option("--seconds", parsed.run.seconds, "Unscaled seconds to run (default 60)")
+      ->type_name("S")
+      ->check(FiniteFrom(0.0, true));
+  app.add_option("--script", parsed.script, "Run the script FILE instead, then stop")
+      ->type_name("FILE");
+  app.add_option("--assets", parsed.assetsFolder, "Packaged data folder")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
+  CLI::App* prefsCommand = nullptr;
+  AddPrefs(app, parsed, prefsCommand);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return app.exit(help, out, err);
+  } catch (const CLI::ParseError& error) {
+    err << "tallgrass: " << error.what() << std::endl;
+    return kBadCommandLine;
+  }
+
+  const std::filesystem::path saveFolder = parsed.saveFolder.empty()
+                                               ? KeyValueStore::DefaultFolder()
+                                               : std::filesystem::path(parsed.saveFolder);
+  if (prefsCommand->parsed()) {
+    return RunPrefs(parsed.prefs, saveFolder, out, err);
+  }
+  if (!parsed.headless) {
+    out << "tallgrass: no display host in this build, running headless" << std::endl;
+  }
+  HeadlessOptions& run = parsed.run;
+  std::from_chars(parsed.seed.data(), parsed.seed.data() + parsed.seed.size(), run.seed);
+  run.folders.saveFolder = saveFolder;
+  run.folders.assetsFolder =
+      parsed.assetsFolder.empty() ? dataFolder : std::filesystem::path(parsed.assetsFolder);
+  if (!parsed.logFile.empty()) {
+    run.logFile = parsed.logFile;
+  }
+  if (!parsed.script.empty()) {
+    run.script = parsed.script;
+  }
+  return RunHeadless(game, run, out, err);
+}
+
+}  // namespace engine::host

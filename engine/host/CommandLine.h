@@ -1,0 +1,27 @@
+#pragma once
+/// The `tallgrass` command line:
+///
+///   tallgrass [--headless] [--step SECONDS] [--seed N] [--data-dir DIR] [--log FILE]
+///             [--seconds S] [--script FILE] [--assets DIR]
+///   tallgrass [--data-dir DIR] prefs list | get KEY | set int|float|text KEY VALUE
+///                                  | delete KEY | reset
+
+#include <filesystem>
+#include <ostream>
+
+#include "engine/host/HeadlessHost.h"
+
+namespace engine::host {
+
+/// Exit status of a command line that does not parse or holds a bad value.
+inline constexpr int kBadCommandLine = 2;
+
+/// Runs the command line `argv` (argv[0] is the program). There is no windowed host in this
+/// build: without --headless the first line printed says so and the run is headless. The save
+/// folder defaults to KeyValueStore::DefaultFolder(), the packaged data to `dataFolder`. A bad
+/// value prints one error line to `err` and returns kBadCommandLine; otherwise returns what
+/// RunHeadless or RunPrefs returns.
+int RunCommandLine(int argc, const char* const* argv, const Game& game,
+                   const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err);
+
+}  // namespace engine::host

@@ -1,0 +1,65 @@
+#include "engine/host/HeadlessEngine.h"
+
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/host/AdCallbackSettler.h"
+#include "engine/services/Assets.h"
+#include "engine/services/BusyIndicator.h"
+#include "engine/services/Cursor.h"
+#include "engine/services/Keyboard.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Network.h"
+#include "engine/services/WallClock.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreModule.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::host {
+
+std::uint64_t HeadlessClockStart() { return TicksFromDate(2024, 6, 1, 12, 0, 0); }
+
+std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
+  KeyValueStore::OpenResult opened = KeyValueStore::Open(folders.saveFolder, engine.GetLog());
+  if (!opened.store) {
+    return std::move(opened.error);
+  }
+  // The store goes first: its quit hook commits before any other module shuts down.
+  engine.AddModule(std::make_unique<StoreModule>(std::move(opened.store)));
+  engine.AddModule(std::make_unique<ui::EventSystem>(engine));
+  engine.AddModule(std::make_unique<Keyboard>());
+  engine.AddModule(std::make_unique<Cursor>());
+  engine.AddModule(std::make_unique<Audio>(engine));
+  engine.AddModule(std::make_unique<LinkOpener>(engine));
+  // A headless run must not depend on the machine it runs on: the network is always there.
+  engine.AddModule(
+      std::make_unique<Network>([] { return Reachability::ReachableViaLocalAreaNetwork; }));
+  engine.AddModule(std::make_unique<BusyIndicator>(engine));
+  engine.AddModule(std::make_unique<WallClock>(engine)).SetSimulatedTicks(HeadlessClockStart());
+  engine.AddModule(std::make_unique<Assets>(folders.assetsFolder));
+  // House ads load with no real-time delay, and each frame waits for the load results: a
+  // headless frame takes microseconds, so a real delay would decide a script's outcome.
+  ads::HouseAdSettings houseAds;
+  houseAds.loadingSeconds = 0.0;
+  auto& sdk = engine.AddModule(
+      std::make_unique<ads::AdsSdk>(engine, std::make_unique<ads::HouseAdProvider>(houseAds)));
+  engine.AddModule(std::make_unique<AdCallbackSettler>(sdk));
+  return {};
+}
+
+HeadlessEngine CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders) {
+  auto engine = std::make_unique<Engine>(seed);
+  std::string error = AddHeadlessModules(*engine, folders);
+  if (!error.empty()) {
+    return {nullptr, std::move(error)};
+  }
+  return {std::move(engine), {}};
+}
+
+KeyValueStore* FindStore(const Engine& engine) {
+  StoreModule* module = engine.Find<StoreModule>();
+  return module ? &module->Store() : nullptr;
+}
+
+}  // namespace engine::host

@@ -1,0 +1,87 @@
+#include "engine/host/HeadlessHost.h"
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/host/LogOutput.h"
+#include "engine/host/ScriptRunner.h"
+#include "engine/host/StopSignals.h"
+
+namespace engine::host {
+namespace {
+
+constexpr int kSignalExitBase = 128;
+
+std::string StartLine(const HeadlessOptions& options) {
+  std::ostringstream line;
+  line << "Headless run: seed " << options.seed << ", step " << options.stepSeconds
+       << " s, save folder '" << options.folders.saveFolder.string() << "'";
+  return line.str();
+}
+
+void RunFor(Engine& engine, const HeadlessOptions& options, const StopSignals& signals) {
+  const std::uint64_t frames = FramesFor(options.seconds, options.stepSeconds);
+  for (std::uint64_t i = 0; i < frames && !signals.Received() && !engine.QuitRequested(); ++i) {
+    engine.Step(options.stepSeconds);
+  }
+}
+
+}  // namespace
+
+int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err) {
+  std::vector<LogSink> sinks{StreamSink(out)};
+  if (options.logFile) {
+    LogFile file = OpenLogFile(*options.logFile);
+    if (!file.sink) {
+      err << "tallgrass: " << file.error << std::endl;
+      return kRunFailed;
+    }
+    sinks.push_back(std::move(file.sink));
+  }
+  // From here on a stop signal ends the run in order instead of killing the process.
+  const StopSignals signals;
+  const auto engine = std::make_unique<Engine>(options.seed);
+  for (LogSink& sink : sinks) {
+    engine->GetLog().AddSink(std::move(sink));
+  }
+  // Made first, so that `expect log` sees every line of the run (a save set aside, say).
+  std::optional<ScriptRunner> runner;
+  if (options.script) {
+    runner.emplace(
+        *engine, ScriptOptions{options.stepSeconds, [&signals] { return signals.Received() != 0; }},
+        out);
+  }
+  if (const std::string error = AddHeadlessModules(*engine, options.folders); !error.empty()) {
+    err << "tallgrass: " << OneLine(error) << std::endl;
+    return kRunFailed;
+  }
+  engine->GetLog().Info(StartLine(options));
+  game.registerScenes(*engine);
+  if (!engine->HasScene(game.firstScene)) {
+    err << "tallgrass: the first scene '" << game.firstScene << "' is not registered" << std::endl;
+    return kRunFailed;
+  }
+  engine->LoadScene(game.firstScene);
+
+  int status = 0;
+  if (runner) {
+    const ScriptResult result = runner->RunFile(*options.script);
+    if (result.outcome == ScriptOutcome::Failed) {
+      err << result.message << std::endl;
+      status = kRunFailed;
+    }
+  } else {
+    RunFor(*engine, options, signals);
+  }
+  if (const int signal = signals.Received()) {
+    engine->GetLog().Info("Stopping on signal " + std::to_string(signal));
+    status = kSignalExitBase + signal;
+  }
+  return status;
+}
+
+}  // namespace engine::host

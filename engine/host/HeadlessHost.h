@@ -1,0 +1,54 @@
+#pragma once
+/// The headless host: runs the game with no window at a fixed step, for a time or a script.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "engine/host/HeadlessEngine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::host {
+
+/// What the application brings to a run.
+struct Game {
+  /// Registers every scene of the game with the engine.
+  std::function<void(Engine&)> registerScenes;
+  /// The scene a run opens with; must be registered by `registerScenes`.
+  std::string firstScene;
+};
+
+/// How a headless run goes.
+struct HeadlessOptions {
+  /// Seed of the engine's random source.
+  std::uint64_t seed = 1;
+  /// Unscaled seconds of every frame, > 0.
+  double stepSeconds = 1.0 / 60.0;
+  /// Unscaled seconds to run for, >= 0; unused when a script runs (the script decides).
+  double seconds = 60.0;
+  RunFolders folders;
+  /// Appends the log to this file as well.
+  std::optional<std::filesystem::path> logFile;
+  /// Runs this script after the first scene has loaded, then stops.
+  std::optional<std::filesystem::path> script;
+};
+
+/// Exit status of a run whose store folder could not be opened, whose log file could not be
+/// opened, or whose script failed.
+inline constexpr int kRunFailed = 1;
+
+/// Runs the game headless: the standard engine, the game's scenes, the first scene, then the
+/// script or `seconds` of frames, stopping early when the game asks to quit or after the frame
+/// in which SIGINT or SIGTERM arrived. The log goes to `out` (and the log file); start-up errors
+/// and a script's failure go to `err`, one line each. Returns 0, kRunFailed, or 128 plus the
+/// number of the stop signal. The engine is destroyed before returning, so the store commits.
+int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace engine::host

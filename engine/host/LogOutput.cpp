@@ -1,0 +1,52 @@
+#include "engine/host/LogOutput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace engine::host {
+
+std::string OneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      line += "\\n";
+    } else if (c == '\r') {
+      line += "\\r";
+    } else if (c == '\t') {
+      line += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof(escaped), "\\x%02X", byte);
+      line += escaped;
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+std::string FormatLogLine(const LogLine& line) {
+  if (line.level == LogLevel::Info) {
+    return OneLine(line.text);
+  }
+  return std::string(LogLevelName(line.level)) + ": " + OneLine(line.text);
+}
+
+LogSink StreamSink(std::ostream& out) {
+  return [&out](const LogLine& line) { out << FormatLogLine(line) << std::endl; };
+}
+
+LogFile OpenLogFile(const std::filesystem::path& file) {
+  auto out = std::make_shared<std::ofstream>(file, std::ios::app | std::ios::binary);
+  if (!*out) {
+    return {{}, "cannot open the log file '" + file.string() + "': " + std::strerror(errno)};
+  }
+  return {[out](const LogLine& line) { *out << FormatLogLine(line) << std::endl; }, {}};
+}
+
+}  // namespace engine::host

@@ -1,0 +1,153 @@
+#include "engine/host/PrefsCommand.h"
+
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
+#include "engine/host/LogOutput.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine::host {
+namespace {
+
+using Action = PrefsRequest::Action;
+
+std::string_view KindName(const KeyValueStore::Value& value) {
+  if (std::holds_alternative<std::int32_t>(value)) {
+    return "int";
+  }
+  return std::holds_alternative<float>(value) ? "float" : "text";
+}
+
+std::string ValueText(const KeyValueStore::Value& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    return std::to_string(*i);
+  }
+  if (const auto* f = std::get_if<float>(&value)) {
+    return FormatFieldValue(*f);
+  }
+  return std::get<std::string>(value);
+}
+
+// Backslashes are doubled first, so every escape in a listed line reads back one way.
+std::string ListField(std::string_view text) {
+  std::string doubled;
+  for (char c : text) {
+    doubled += c;
+    if (c == '\\') {
+      doubled += '\\';
+    }
+  }
+  return OneLine(doubled);
+}
+
+std::optional<KeyValueStore::Value> ParseValue(const PrefsRequest& request, std::string& error) {
+  if (request.kind == "text") {
+    return request.value;
+  }
+  if (request.kind != "int" && request.kind != "float") {
+    error = "the kind must be int, float or text, not '" + OneLine(request.kind) + "'";
+    return std::nullopt;
+  }
+  const FieldKind kind = request.kind == "int" ? FieldKind::Int : FieldKind::Float;
+  const std::optional<FieldValue> parsed = ParseFieldValue(kind, request.value);
+  if (parsed && kind == FieldKind::Int) {
+    return std::get<std::int32_t>(*parsed);
+  }
+  if (parsed && std::isfinite(std::get<float>(*parsed))) {
+    return std::get<float>(*parsed);
+  }
+  error = "'" + OneLine(request.value) + "' is not " +
+          (kind == FieldKind::Int ? "a whole number from -2147483648 to 2147483647"
+                                  : "a finite decimal number");
+  return std::nullopt;
+}
+
+int NoSuchKey(const std::string& key, std::ostream& err) {
+  err << "tallgrass: no preference '" << OneLine(key) << "'" << std::endl;
+  return kPrefsRefused;
+}
+
+void List(const KeyValueStore& store, std::ostream& out) {
+  for (const KeyValueStore::Entry& entry : store.Entries()) {
+    out << ListField(entry.key) << '\t' << KindName(entry.value) << '\t'
+        << ListField(ValueText(entry.value)) << '\n';
+  }
+}
+
+int Get(const KeyValueStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
+  for (const KeyValueStore::Entry& entry : store.Entries()) {
+    if (entry.key == key) {
+      out << ValueText(entry.value) << '\n';
+      return 0;
+    }
+  }
+  return NoSuchKey(key, err);
+}
+
+bool ReadsOnly(Action action) { return action == Action::List || action == Action::Get; }
+
+}  // namespace
+
+int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolder,
+             std::ostream& out, std::ostream& err) {
+  std::optional<KeyValueStore::Value> value;
+  if (request.action == Action::Set) {
+    std::string error;
+    value = ParseValue(request, error);
+    if (!value) {
+      err << "tallgrass: " << error << std::endl;
+      return kPrefsBadValue;
+    }
+  }
+  std::error_code ignored;
+  if (ReadsOnly(request.action) &&
+      !std::filesystem::exists(saveFolder / KeyValueStore::kFileName, ignored)) {
+    // Nothing saved yet: answer as an empty store would, without creating one.
+    return request.action == Action::Get ? NoSuchKey(request.key, err) : 0;
+  }
+
+  // The store reports a damaged file or a refused commit through its log.
+  Log log;
+  log.AddSink([&err](const LogLine& line) {
+    if (line.level >= LogLevel::Warning) {
+      err << "tallgrass: " << FormatLogLine(line) << std::endl;
+    }
+  });
+  KeyValueStore::OpenResult opened = KeyValueStore::Open(saveFolder, log);
+  if (!opened.store) {
+    err << "tallgrass: " << OneLine(opened.error) << std::endl;
+    return kPrefsRefused;
+  }
+  KeyValueStore& store = *opened.store;
+  switch (request.action) {
+    case Action::List:
+      List(store, out);
+      return 0;
+    case Action::Get:
+      return Get(store, request.key, out, err);
+    case Action::Set:
+      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+        store.SetInt(request.key, *i);
+      } else if (const auto* f = std::get_if<float>(&*value)) {
+        store.SetFloat(request.key, *f);
+      } else {
+        store.SetString(request.key, std::get<std::string>(*value));
+      }
+      break;
+    case Action::Delete:
+      if (!store.HasKey(request.key)) {
+        return NoSuchKey(request.key, err);
+      }
+      store.DeleteKey(request.key);
+      break;
+    case Action::Reset:
+      store.DeleteAll();
+      break;
+  }
+  return store.Save() ? 0 : kPrefsRefused;
+}
+
+}  // namespace engine::host

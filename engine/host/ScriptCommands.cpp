@@ -1,0 +1,392 @@
+#include "engine/host/ScriptCommands.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/FieldAccess.h"
+#include "engine/host/HeadlessEngine.h"
+#include "engine/host/SceneDump.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace engine::host {
+namespace {
+
+using Command = void (ScriptCommands::*)(ScriptLine&);
+
+std::string Join(const auto& names) {
+  std::string joined;
+  for (const auto& name : names) {
+    if (!joined.empty()) {
+      joined += ", ";
+    }
+    joined += name;
+  }
+  return joined;
+}
+
+constexpr std::array<std::string_view, 3> kStoredKinds = {"int", "float", "text"};
+
+bool IsStoredKind(std::string_view kind) {
+  for (std::string_view known : kStoredKinds) {
+    if (known == kind) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Describe(const KeyValueStore::Value& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    return "int " + std::to_string(*i);
+  }
+  if (const auto* f = std::get_if<float>(&value)) {
+    return "float " + FormatFieldValue(*f);
+  }
+  return "text " + Quoted(std::get<std::string>(value));
+}
+
+// Inactive itself, or below the nearest ancestor switched off: what a script author looks for.
+std::string WhyInactive(const Object& object) {
+  for (const Object* at = &object; at; at = at->Parent()) {
+    if (!at->ActiveSelf()) {
+      return at == &object ? "switched off itself" : "switched off by " + Quoted(at->Path());
+    }
+  }
+  return "inactive";
+}
+
+}  // namespace
+
+void Fail(std::string message) { throw ScriptFailure{std::move(message)}; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+ScriptCommands::ScriptCommands(Engine& engine, const ScriptOptions& options, std::ostream& dumpOut,
+                               const LogCapture& log)
+    : engine_(engine), options_(options), dumpOut_(dumpOut), log_(log) {}
+
+void ScriptCommands::Execute(ScriptLine& line) {
+  static constexpr std::array<std::pair<std::string_view, Command>, 9> kCommands = {{
+      {"frames", &ScriptCommands::Frames},
+      {"wait", &ScriptCommands::Wait},
+      {"click", &ScriptCommands::Click},
+      {"drag", &ScriptCommands::Drag},
+      {"key", &ScriptCommands::Key},
+      {"set", &ScriptCommands::Set},
+      {"call", &ScriptCommands::Call},
+      {"expect", &ScriptCommands::Expect},
+      {"dump", &ScriptCommands::Dump},
+  }};
+  const std::string_view name = Word(line, "a command");
+  for (const auto& [known, command] : kCommands) {
+    if (known == name) {
+      (this->*command)(line);
+      return;
+    }
+  }
+  std::array<std::string_view, kCommands.size()> names;
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    names[i] = kCommands[i].first;
+  }
+  Fail("unknown command " + Quoted(name) + "; commands: " + Join(names));
+}
+
+// ---- arguments ------------------------------------------------------------------------------
+
+std::string_view ScriptCommands::Word(ScriptLine& line, std::string_view what) {
+  const std::optional<std::string_view> word = line.Next();
+  if (!word) {
+    Fail("missing " + std::string(what));
+  }
+  return *word;
+}
+
+void ScriptCommands::NoMore(ScriptLine& line) {
+  if (!line.AtEnd()) {
+    Fail("unexpected " + Quoted(line.Rest()) + " at the end of the line");
+  }
+}
+
+std::int32_t ScriptCommands::IntArgument(std::string_view text, std::string_view what) {
+  const std::optional<FieldValue> value = ParseFieldValue(FieldKind::Int, text);
+  if (!value) {
+    Fail(std::string(what) + " must be a whole number, not " + Quoted(text));
+  }
+  return std::get<std::int32_t>(*value);
+}
+
+float ScriptCommands::FloatArgument(std::string_view text, std::string_view what) {
+  const std::optional<FieldValue> value = ParseFieldValue(FieldKind::Float, text);
+  if (!value || !std::isfinite(std::get<float>(*value))) {
+    Fail(std::string(what) + " must be a number, not " + Quoted(text));
+  }
+  return std::get<float>(*value);
+}
+
+// ---- lookups --------------------------------------------------------------------------------
+
+Object& ScriptCommands::ObjectAt(std::string_view path, Scope scope) {
+  Lookup<Object> lookup = FindObject(engine_, path, scope);
+  if (!lookup.found) {
+    Fail(std::move(lookup.error));
+  }
+  return *lookup.found;
+}
+
+Component& ScriptCommands::ComponentAt(ScriptLine& line, Scope scope) {
+  Object& object = ObjectAt(Word(line, "PATH"), scope);
+  Lookup<Component> lookup = FindComponent(object, Word(line, "COMPONENT"), scope);
+  if (!lookup.found) {
+    Fail(std::move(lookup.error));
+  }
+  return *lookup.found;
+}
+
+KeyValueStore& ScriptCommands::Store() {
+  KeyValueStore* store = FindStore(engine_);
+  if (!store) {
+    Fail("this engine has no store");
+  }
+  return *store;
+}
+
+void ScriptCommands::Step(std::uint64_t frames) {
+  for (std::uint64_t i = 0; i < frames && !stopped_; ++i) {
+    engine_.Step(options_.stepSeconds);
+    stopped_ = options_.stopRequested && options_.stopRequested();
+  }
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void ScriptCommands::Frames(ScriptLine& line) {
+  const std::int32_t frames = IntArgument(Word(line, "N"), "N");
+  NoMore(line);
+  if (frames < 0) {
+    Fail("N must be 0 or more, not " + std::to_string(frames));
+  }
+  Step(static_cast<std::uint64_t>(frames));
+}
+
+void ScriptCommands::Wait(ScriptLine& line) {
+  const float seconds = FloatArgument(Word(line, "SECONDS"), "SECONDS");
+  NoMore(line);
+  if (seconds < 0.0f) {
+    Fail("SECONDS must be 0 or more, not " + FormatFieldValue(seconds));
+  }
+  Step(FramesFor(seconds, options_.stepSeconds));
+}
+
+void ScriptCommands::Set(ScriptLine& line) {
+  const std::string_view kind = Word(line, "int, float, text or field");
+  if (kind == "field") {
+    SetField(line);
+  } else if (IsStoredKind(kind)) {
+    SetStored(kind, line);
+  } else {
+    Fail("set takes int, float, text or field, not " + Quoted(kind));
+  }
+}
+
+void ScriptCommands::SetStored(std::string_view kind, ScriptLine& line) {
+  const std::string key(Word(line, "KEY"));
+  KeyValueStore& store = Store();
+  if (kind == "text") {
+    store.SetString(key, std::string(line.Rest()));
+    return;
+  }
+  const std::string_view value = Word(line, "VALUE");
+  NoMore(line);
+  if (kind == "int") {
+    store.SetInt(key, IntArgument(value, "an int VALUE"));
+  } else {
+    store.SetFloat(key, FloatArgument(value, "a float VALUE"));
+  }
+}
+
+void ScriptCommands::SetField(ScriptLine& line) {
+  Component& component = ComponentAt(line, Scope::Loaded);
+  Lookup<const FieldInfo> field = FindField(component, Word(line, "FIELD"));
+  if (!field.found) {
+    Fail(std::move(field.error));
+  }
+  std::string error = host::SetField(component, *field.found, line.Rest());
+  if (!error.empty()) {
+    Fail(std::move(error));
+  }
+}
+
+void ScriptCommands::Call(ScriptLine& line) {
+  Component& component = ComponentAt(line, Scope::Loaded);
+  const TypeInfo& type = component.Type();
+  const std::string_view name = Word(line, "OPERATION");
+  const OperationInfo* operation = type.FindOperation(name);
+  if (!operation) {
+    Fail(type.name + " has no operation " + Quoted(name) +
+         "; its operations: " + type.OperationNames());
+  }
+  std::int32_t argument = 0;
+  if (operation->takesInt) {
+    argument = IntArgument(Word(line, type.name + "." + operation->name + "'s INT"), "INT");
+  }
+  if (!line.AtEnd()) {
+    Fail(type.name + "." + operation->name +
+         (operation->takesInt ? " takes one INT" : " takes no INT") + ", not " +
+         Quoted(line.Rest()));
+  }
+  operation->invoke(component, argument);
+}
+
+void ScriptCommands::Dump(ScriptLine& line) {
+  NoMore(line);
+  DumpScene(engine_, dumpOut_);
+}
+
+void ScriptCommands::Expect(ScriptLine& line) {
+  const std::string_view what = Word(line, "what to expect");
+  if (what == "scene") {
+    const std::string_view name = Word(line, "NAME");
+    NoMore(line);
+    if (engine_.ActiveScene() != name) {
+      Fail("expected scene " + Quoted(name) + ", found " + Quoted(engine_.ActiveScene()));
+    }
+  } else if (what == "active" || what == "inactive") {
+    ExpectActive(line, what == "active");
+  } else if (what == "interactable" || what == "not-interactable") {
+    ExpectInteractable(line, what == "interactable");
+  } else if (what == "log") {
+    ExpectLog(line);
+  } else if (what == "field") {
+    ExpectField(line);
+  } else if (what == "text") {
+    // A Text on screen when the first word names an object, else a text in the store.
+    const std::string_view first = Word(line, "PATH or KEY");
+    if (AnyObjectAt(engine_, first)) {
+      ExpectShownText(first, line.Rest());
+    } else {
+      ExpectStored(what, first, line.Rest());
+    }
+  } else if (IsStoredKind(what)) {
+    const std::string_view key = Word(line, "KEY");
+    const std::string_view value = Word(line, "VALUE");
+    NoMore(line);
+    ExpectStored(what, key, value);
+  } else {
+    Fail(
+        "expect takes scene, active, inactive, text, interactable, not-interactable, log, "
+        "int, float or field, not " +
+        Quoted(what));
+  }
+}
+
+void ScriptCommands::ExpectActive(ScriptLine& line, bool active) {
+  const std::string_view path = Word(line, "PATH");
+  NoMore(line);
+  const Object& object = ObjectAt(path, Scope::Loaded);
+  if (object.ActiveInHierarchy() != active) {
+    Fail("expected " + Quoted(object.Path()) +
+         (active ? " active, found it " + WhyInactive(object) : " inactive, found it active"));
+  }
+}
+
+void ScriptCommands::ExpectShownText(std::string_view path, std::string_view text) {
+  const Object& object = ObjectAt(path, Scope::Active);
+  Lookup<ui::Text> label = FindComponentOf<ui::Text>(object, "Text", Scope::Active);
+  if (!label.found) {
+    Fail(std::move(label.error));
+  }
+  if (label.found->text != text) {
+    Fail("expected " + Quoted(label.found->GetObject().Path()) + " to show " + Quoted(text) +
+         ", found " + Quoted(label.found->text));
+  }
+}
+
+void ScriptCommands::ExpectInteractable(ScriptLine& line, bool interactable) {
+  const std::string_view path = Word(line, "PATH");
+  NoMore(line);
+  const Object& object = ObjectAt(path, Scope::Active);
+  Lookup<ui::Button> button = FindComponentOf<ui::Button>(object, "Button", Scope::Active);
+  if (!button.found) {
+    Fail(std::move(button.error));
+  }
+  if (button.found->interactable != interactable) {
+    Fail("expected " + Quoted(button.found->GetObject().Path()) +
+         (interactable ? " interactable, found it not interactable"
+                       : " not interactable, found it interactable"));
+  }
+}
+
+void ScriptCommands::ExpectStored(std::string_view kind, std::string_view key,
+                                  std::string_view value) {
+  const KeyValueStore& store = Store();
+  const std::string wanted =
+      std::string(kind) + " " + (kind == "text" ? Quoted(value) : std::string(value));
+  const std::string under = " under " + Quoted(key);
+  KeyValueStore::Value expected;
+  if (kind == "int") {
+    expected = IntArgument(value, "an int VALUE");
+  } else if (kind == "float") {
+    expected = FloatArgument(value, "a float VALUE");
+  } else {
+    expected = std::string(value);
+  }
+  for (const KeyValueStore::Entry& entry : store.Entries()) {
+    if (entry.key != key) {
+      continue;
+    }
+    const auto* wantedFloat = std::get_if<float>(&expected);
+    const auto* foundFloat = std::get_if<float>(&entry.value);
+    const bool held = wantedFloat && foundFloat ? NearlyEqual(*wantedFloat, *foundFloat)
+                                                : entry.value == expected;
+    if (!held) {
+      Fail("expected " + wanted + under + ", found " + Describe(entry.value));
+    }
+    return;
+  }
+  Fail("expected " + wanted + under + ", found no such key");
+}
+
+void ScriptCommands::ExpectField(ScriptLine& line) {
+  const Component& component = ComponentAt(line, Scope::Loaded);
+  Lookup<const FieldInfo> field = FindField(component, Word(line, "FIELD"));
+  if (!field.found) {
+    Fail(std::move(field.error));
+  }
+  const std::string_view opText = Word(line, "OP");
+  const std::optional<CompareOp> op = ParseCompareOp(opText);
+  if (!op) {
+    Fail("OP must be one of == != < <= > >=, not " + Quoted(opText));
+  }
+  const std::string_view value = line.Rest();
+  FieldComparison comparison = CompareField(component, *field.found, *op, value);
+  if (!comparison.error.empty()) {
+    Fail(std::move(comparison.error));
+  }
+  if (!comparison.held) {
+    Fail("expected " + Quoted(component.GetObject().Path()) + " " + component.Type().name + "." +
+         field.found->name + " " + std::string(opText) + " " + std::string(value) + ", found " +
+         comparison.found);
+  }
+}
+
+void ScriptCommands::ExpectLog(ScriptLine& line) {
+  const std::string_view text = line.Rest();
+  if (text.empty()) {
+    Fail("missing TEXT");
+  }
+  if (log_.Contains(text)) {
+    return;
+  }
+  const auto& lines = log_.Lines();
+  std::string last =
+      lines.empty() ? "nothing was logged" : "the last: " + Quoted(lines.back().text);
+  Fail("expected a log line containing " + Quoted(text) + ", found none in " +
+       std::to_string(lines.size()) + " lines; " + last);
+}
+
+}  // namespace engine::host

@@ -1,0 +1,134 @@
+// The commands that act as the player's fingers and keys: click, drag and key.
+
+#include <string>
+
+#include <glm/common.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/host/ScriptCommands.h"
+#include "engine/services/Keyboard.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DragHandler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::host {
+namespace {
+
+// Scripts touch the screen as a phone player does: with the first finger.
+constexpr std::int32_t kScriptPointer = 1;
+// A drag is a press, this many moves along a straight line, and a release, a frame each.
+constexpr int kDragMoves = 4;
+
+std::string PointText(glm::vec2 point) {
+  return "(" + FormatFieldValue(point.x) + ", " + FormatFieldValue(point.y) + ")";
+}
+
+std::string WhyNoClick(const ui::EventSystem& events, const ui::Button& button,
+                       const ui::ClickProbe& probe) {
+  const std::string path = Quoted(button.GetObject().Path());
+  const auto* rect = button.GetObject().GetComponent<ui::RectTransform>();
+  const std::string at = rect ? PointText(rect->Centre()) : "its centre";
+  switch (probe.reach) {
+    case ui::ClickReach::Reaches:
+      return {};
+    case ui::ClickReach::Inactive:
+      return "the Button on " + path + " is disabled";
+    case ui::ClickReach::OffScreen:
+      return path + " is centred at " + at + ", off the " +
+             FormatFieldValue(events.ScreenSize().x) + "x" +
+             FormatFieldValue(events.ScreenSize().y) + " screen";
+    case ui::ClickReach::NoTarget:
+      return "nothing catches a touch at " + at + ", the centre of " + path +
+             " (it needs a RectTransform and a raycast target such as an Image)";
+    case ui::ClickReach::Covered:
+      return path + " is covered at " + at + " by " + Quoted(probe.cover->Path());
+    case ui::ClickReach::NotInteractable:
+      return "expected " + path + " interactable, found it not interactable";
+  }
+  return "the click does not reach " + path;
+}
+
+bool HandlesDrags(Object* hit) {
+  for (Object* at = hit; at; at = at->Parent()) {
+    for (const auto& component : at->Components()) {
+      if (dynamic_cast<const ui::DragHandler*>(component.get()) &&
+          component->IsActiveAndEnabled()) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void ScriptCommands::Click(ScriptLine& line) {
+  const std::string_view path = Word(line, "PATH");
+  NoMore(line);
+  auto& events = Module<ui::EventSystem>("ui::EventSystem");
+  const Object& object = ObjectAt(path, Scope::Active);
+  Lookup<ui::Button> button = FindComponentOf<ui::Button>(object, "Button", Scope::Active);
+  if (!button.found) {
+    Fail(std::move(button.error));
+  }
+  const ui::ClickProbe probe = events.ProbeClick(*button.found);
+  if (probe.reach != ui::ClickReach::Reaches) {
+    Fail(WhyNoClick(events, *button.found, probe));
+  }
+  const glm::vec2 centre = button.found->GetObject().GetComponent<ui::RectTransform>()->Centre();
+  events.PointerDown(kScriptPointer, centre);
+  events.PointerUp(kScriptPointer, centre);
+  Step(1);
+}
+
+void ScriptCommands::Drag(ScriptLine& line) {
+  const std::string_view path = Word(line, "PATH");
+  const glm::vec2 to{FloatArgument(Word(line, "X"), "X"), FloatArgument(Word(line, "Y"), "Y")};
+  NoMore(line);
+  auto& events = Module<ui::EventSystem>("ui::EventSystem");
+  Object& object = ObjectAt(path, Scope::Active);
+  const auto* rect = object.GetComponent<ui::RectTransform>();
+  if (!rect) {
+    Fail(Quoted(object.Path()) + " has no RectTransform to drag by");
+  }
+  const glm::vec2 from = rect->Centre();
+  Object* hit = events.HitTest(from);
+  if (!hit) {
+    Fail("nothing catches a touch at " + PointText(from) + ", the centre of " +
+         Quoted(object.Path()));
+  }
+  if (!hit->IsDescendantOf(object)) {
+    Fail(Quoted(object.Path()) + " is covered at " + PointText(from) + " by " +
+         Quoted(hit->Path()));
+  }
+  if (!HandlesDrags(hit)) {
+    Fail("nothing on " + Quoted(hit->Path()) + " or above it handles drags");
+  }
+  events.PointerDown(kScriptPointer, from);
+  Step(1);
+  for (int move = 1; move <= kDragMoves; ++move) {
+    events.PointerMove(kScriptPointer, glm::mix(from, to, static_cast<float>(move) / kDragMoves));
+    Step(1);
+  }
+  events.PointerUp(kScriptPointer, to);
+  Step(1);
+}
+
+void ScriptCommands::Key(ScriptLine& line) {
+  const std::string_view name = Word(line, "KEY");
+  NoMore(line);
+  auto& keyboard = Module<Keyboard>("Keyboard");
+  const std::optional<engine::Key> key = KeyFromName(name);
+  if (!key) {
+    Fail("unknown key " + Quoted(name) +
+         "; keys are A-Z, 0-9, Space, Return, Tab, Escape, Backspace, UpArrow, DownArrow, "
+         "LeftArrow, RightArrow, LeftShift, RightShift, LeftControl, RightControl, F1-F12");
+  }
+  keyboard.Press(*key);
+  Step(1);
+  keyboard.Release(*key);
+  Step(1);
+}
+
+}  // namespace engine::host

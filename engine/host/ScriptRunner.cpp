@@ -1,0 +1,69 @@
+#include "engine/host/ScriptRunner.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/host/ScriptCommands.h"
+
+namespace engine::host {
+
+ScriptRunner::ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& dumpOut)
+    : engine_(engine), options_(std::move(options)), dumpOut_(dumpOut), log_(engine.GetLog()) {
+  TG_ASSERT(options_.stepSeconds > 0.0, "a script steps frames longer than 0 seconds");
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return {ScriptOutcome::Failed,
+            file.string() + ": cannot read the script: " + std::strerror(errno)};
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Run(text.str(), file.string());
+}
+
+ScriptResult ScriptRunner::Run(std::string_view script, std::string_view fileName) {
+  ScriptCommands commands(engine_, options_, dumpOut_, log_);
+  std::size_t lineNumber = 0;
+  std::size_t start = 0;
+  while (start <= script.size()) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
+    ScriptLine line(script.substr(start, end - start));
+    start = end + 1;
+    ++lineNumber;
+    if (line.AtEnd()) {
+      continue;
+    }
+    const std::string where = std::string(fileName) + ":" + std::to_string(lineNumber) + ": ";
+    try {
+      commands.Execute(line);
+    } catch (const ScriptFailure& failure) {
+      return {ScriptOutcome::Failed, where + failure.message};
+    }
+    if (commands.Stopped()) {
+      return {ScriptOutcome::Stopped, where + "stopped by a signal"};
+    }
+  }
+  return {};
+}
+
+std::uint64_t FramesFor(double seconds, double stepSeconds) {
+  TG_ASSERT(stepSeconds > 0.0 && seconds >= 0.0, "whole frames of a positive step");
+  // 0.14 / 0.02 is 7.000000000000001: without the allowance it would take 8 frames.
+  const double frames = seconds / stepSeconds;
+  if (frames >= 1.8e19) {
+    return UINT64_MAX;
+  }
+  return static_cast<std::uint64_t>(std::ceil(frames - 1e-9 * std::max(1.0, frames)));
+}
+
+}  // namespace engine::host

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "HostTestSupport.h"
+#include "RunTallgrass.h"
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/audio/Audio.h"
+#include "engine/host/HeadlessEngine.h"
+#include "engine/services/Assets.h"
+#include "engine/services/BusyIndicator.h"
+#include "engine/services/Cursor.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Network.h"
+#include "engine/services/WallClock.h"
+
+namespace engine::host::test {
+namespace {
+
+std::string Lines(const std::string& text, std::size_t count) {
+  std::istringstream in(text);
+  std::string line;
+  std::string first;
+  for (std::size_t i = 0; i < count && std::getline(in, line); ++i) {
+    first += line + "\n";
+  }
+  return first;
+}
+
+std::size_t LineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class HeadlessRunTest : public testing::Test {
+ protected:
+  std::string Data() const { return folder.Path().string(); }
+  std::string WriteScript(const std::string& name, const std::string& text) {
+    const std::filesystem::path file = folder.Path() / name;
+    std::ofstream(file) << text;
+    return file.string();
+  }
+
+  ScratchFolder folder;
+};
+
+TEST_F(HeadlessRunTest, RunsTheFirstSceneForTheGivenTimeAndCommitsOnQuit) {
+  const Outcome run =
+      RunTallgrass({"--headless", "--seconds", "1", "--step", "0.1", "--data-dir", Data()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(Lines(run.out, 2),
+            "Headless run: seed 1, step 0.1 s, save folder '" + Data() + "'\nThe fire is lit\n");
+  EXPECT_EQ(StoredInt(folder.Path(), "frames"), 10);
+
+  ASSERT_EQ(RunTallgrass({"--headless", "--seconds", "0.5", "--data-dir", Data()}).status, 0);
+  EXPECT_EQ(StoredInt(folder.Path(), "frames"), 30) << "the default step is 1/60 s";
+}
+
+TEST_F(HeadlessRunTest, WithoutHeadlessTheFirstLineSaysThereIsNoDisplayHost) {
+  const Outcome run = RunTallgrass({"--seconds", "0", "--data-dir", Data()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out, 1), "tallgrass: no display host in this build, running headless\n");
+}
+
+TEST_F(HeadlessRunTest, TheSeedDecidesTheRandomDraws) {
+  const auto drawWith = [this](const std::string& seed) {
+    EXPECT_EQ(RunTallgrass({"--headless", "--seconds", "0.1", "--seed", seed, "--data-dir", Data()})
+                  .status,
+              0);
+    return StoredInt(folder.Path(), "draw");
+  };
+  const std::int32_t first = drawWith("42");
+  EXPECT_EQ(drawWith("42"), first);
+  EXPECT_NE(drawWith("43"), first);
+}
+
+TEST_F(HeadlessRunTest, TheLogFileIsAppendedOneLinePerLogLine) {
+  const std::string log = (folder.Path() / "run.log").string();
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_EQ(
+        RunTallgrass({"--headless", "--seconds", "0", "--log", log, "--data-dir", Data() + "/save"})
+            .status,
+        0);
+  }
+  std::ifstream in(log);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string start = "Headless run: seed 1, step 0.0166667 s, save folder '" + Data() +
+                            "/save'\nThe fire is lit\n";
+  EXPECT_EQ(text.str(), start + start);
+
+  const Outcome refused = RunTallgrass({"--headless", "--log", Data() + "/no/such/dir/run.log"});
+  EXPECT_EQ(refused.status, kRunFailed);
+  EXPECT_EQ(refused.err, "tallgrass: cannot open the log file '" + Data() +
+                             "/no/such/dir/run.log': No such file or directory\n");
+}
+
+TEST_F(HeadlessRunTest, AScriptDrivesTheRunAndItsFailureIsOneLineWithFileAndLine) {
+  const std::string passing = WriteScript("pass.tgs",
+                                          "expect scene Camp\n"
+                                          "expect log The fire is lit\n"
+                                          "frames 4\n"
+                                          "set int Coins 1000\n");
+  const Outcome passed = RunTallgrass({"--headless", "--script", passing, "--data-dir", Data()});
+  EXPECT_EQ(passed.status, 0) << passed.err;
+  EXPECT_EQ(passed.err, "");
+  EXPECT_EQ(StoredInt(folder.Path(), "Coins"), 1000);
+  EXPECT_EQ(StoredInt(folder.Path(), "frames"), 4) << "a script run steps only what it asks";
+
+  const std::string failing = WriteScript("fail.tgs", "frames 1\nexpect scene MainMenu\n");
+  const Outcome failed = RunTallgrass({"--headless", "--script", failing, "--data-dir", Data()});
+  EXPECT_EQ(failed.status, kRunFailed);
+  EXPECT_EQ(failed.err, failing + ":2: expected scene 'MainMenu', found 'Camp'\n");
+
+  const Outcome missing =
+      RunTallgrass({"--headless", "--script", Data() + "/none.tgs", "--data-dir", Data()});
+  EXPECT_EQ(missing.status, kRunFailed);
+  EXPECT_EQ(missing.err, Data() + "/none.tgs: cannot read the script: No such file or directory\n");
+}
+
+TEST_F(HeadlessRunTest, AStopSignalEndsTheRunAfterTheFrameInOrder) {
+  struct Case {
+    int signal;
+    bool script;
+  };
+  for (const Case& c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGINT, true}}) {
+    const std::string script = WriteScript("long.tgs", "frames 100\nframes 100\n");
+    const Outcome run =
+        c.script ? RunTallgrass({"--headless", "--script", script, "--data-dir", Data()},
+                                TrackerGame(3, c.signal))
+                 : RunTallgrass({"--headless", "--data-dir", Data()}, TrackerGame(3, c.signal));
+    EXPECT_EQ(run.status, 128 + c.signal);
+    EXPECT_EQ(StoredInt(folder.Path(), "frames"), 3) << "stopped after frame 3 and committed";
+    EXPECT_NE(run.out.find("Stopping on signal " + std::to_string(c.signal)), std::string::npos);
+  }
+}
+
+TEST_F(HeadlessRunTest, ScriptsSeeTheLinesLoggedWhileTheRunStarted) {
+  std::ofstream(folder.Path() / KeyValueStore::kFileName) << "not a database at all";
+  const std::string script = WriteScript("aside.tgs",
+                                         "expect log is not a valid store\n"
+                                         "expect log Headless run: seed 1\n"
+                                         "expect log The fire is lit\n");
+  const Outcome run = RunTallgrass({"--headless", "--script", script, "--data-dir", Data()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("warning: Preferences file '", 0), 0u) << run.out;
+}
+
+TEST_F(HeadlessRunTest, TheHeadlessEngineIsReproducibleAndRefusesAHeldFolder) {
+  HeadlessEngine made = CreateHeadlessEngine(7, {folder.Path(), folder.Path() / "data"});
+  ASSERT_NE(made.engine, nullptr) << made.error;
+  Engine& engine = *made.engine;
+  EXPECT_EQ(FindStore(engine)->FilePath(), folder.Path() / KeyValueStore::kFileName);
+  EXPECT_EQ(engine.Get<Assets>().DataFolder(), folder.Path() / "data");
+  EXPECT_EQ(engine.Get<Network>().InternetReachability(),
+            Reachability::ReachableViaLocalAreaNetwork);
+  EXPECT_EQ(engine.Get<WallClock>().NowTicks(), HeadlessClockStart());
+  engine.Step(0.5);
+  EXPECT_EQ(engine.Get<WallClock>().NowTicks(), HeadlessClockStart() + kTicksPerSecond / 2);
+  // A callback thread slower than the frame must not change what the next frame sees.
+  auto& sdk = engine.Get<ads::AdsSdk>();
+  sdk.Initialize([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+  ads::InterstitialAd ad(sdk, "ca-app-pub-0000000000000000/1111111111");
+  ad.LoadAd(ads::AdRequest::Default());
+  engine.Step(0.1);
+  EXPECT_TRUE(ad.IsLoaded()) << "a house ad is loaded by the end of the frame that asked";
+  for (bool present :
+       {engine.Find<ui::EventSystem>() != nullptr, engine.Find<Keyboard>() != nullptr,
+        engine.Find<Cursor>() != nullptr, engine.Find<Audio>() != nullptr,
+        engine.Find<LinkOpener>() != nullptr, engine.Find<BusyIndicator>() != nullptr}) {
+    EXPECT_TRUE(present);
+  }
+
+  HeadlessEngine second = CreateHeadlessEngine(7, {folder.Path(), folder.Path()});
+  EXPECT_EQ(second.engine, nullptr);
+  EXPECT_EQ(second.error, "the save folder '" + Data() + "' is already open in this process");
+}
+
+TEST_F(HeadlessRunTest, AHeldSaveFolderEndsTheRunWithOneLineAndLeavesTheFileAlone) {
+  Log log;
+  KeyValueStore::OpenResult held = KeyValueStore::Open(folder.Path(), log);
+  ASSERT_NE(held.store, nullptr) << held.error;
+  held.store->SetInt("frames", 77);
+  ASSERT_TRUE(held.store->Save());
+
+  const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()});
+  EXPECT_EQ(run.status, kRunFailed);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+  EXPECT_NE(run.err.find("tallgrass: the save folder '" + Data() + "'"), std::string::npos)
+      << run.err;
+  held.store.reset();
+  EXPECT_EQ(StoredInt(folder.Path(), "frames"), 77);
+}
+
+TEST_F(HeadlessRunTest, AFirstSceneThatIsNotRegisteredIsAStartUpError) {
+  const Game game{[](Engine&) {}, "Camp"};
+  const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()}, game);
+  EXPECT_EQ(run.status, kRunFailed);
+  EXPECT_EQ(run.err, "tallgrass: the first scene 'Camp' is not registered\n");
+}
+
+TEST(CommandLineTest, BadValuesGiveOneErrorLineAndANonZeroStatus) {
+  ScratchFolder folder;
+  const std::string data = folder.Path().string();
+  const std::vector<std::string> cases[] = {
+      {"--step", "0"},
+      {"--step", "-0.5"},
+      {"--step", "nan"},
+      {"--step", "fast"},
+      {"--seconds", "-1"},
+      {"--seconds", "inf"},
+      {"--seed", "-1"},
+      {"--seed", "12x"},
+      {"--seed", "18446744073709551616"},
+      {"--assets", data + "/missing"},
+      {"--windowed"},
+      {"--data-dir", data, "prefs"},
+      {"--data-dir", data, "prefs", "set", "int", "Coins"},
+      {"--data-dir", data, "prefs", "set", "bool", "Sound", "1"},
+      {"--data-dir", data, "prefs", "list", "extra"},
+  };
+  for (const auto& args : cases) {
+    const Outcome run = RunTallgrass(args);
+    std::string shown;
+    for (const std::string& arg : args) {
+      shown += arg + " ";
+    }
+    EXPECT_EQ(run.status, kBadCommandLine) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_EQ(LineCount(run.err), 1u) << shown << run.err;
+    EXPECT_EQ(run.err.rfind("tallgrass: ", 0), 0u) << shown << run.err;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "nothing ran";
+}
+
+}  // namespace
+}  // namespace engine::host::test

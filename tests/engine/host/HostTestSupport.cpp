@@ -1,0 +1,68 @@
+#include "HostTestSupport.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::host::test {
+
+void KeyWatch::Update() {
+  const Keyboard& keyboard = GetEngine().Get<Keyboard>();
+  const auto frame = std::to_string(GetEngine().Time().FrameCount());
+  if (keyboard.GetKeyDown(Key::O)) {
+    GetEngine().GetLog().Info("O down in frame " + frame);
+  }
+  if (keyboard.GetKeyUp(Key::O)) {
+    GetEngine().GetLog().Info("O up in frame " + frame);
+  }
+}
+
+void Knob::OnBeginDrag(const ui::PointerEvent&) {}
+
+void Knob::OnDrag(const ui::PointerEvent& event) { GetTransform().SetPosition(event.position); }
+
+void Knob::OnEndDrag(const ui::PointerEvent&) { ++drags; }
+
+namespace {
+
+KeyValueStore& OpenStore(Engine& engine, const std::filesystem::path& folder) {
+  KeyValueStore::OpenResult opened = KeyValueStore::Open(folder, engine.GetLog());
+  if (!opened.store) {
+    throw std::runtime_error(opened.error);
+  }
+  return engine.AddModule(std::make_unique<StoreModule>(std::move(opened.store))).Store();
+}
+
+}  // namespace
+
+ScriptTest::ScriptTest()
+    : events(engine.AddModule(std::make_unique<ui::EventSystem>(engine))),
+      store(OpenStore(engine, folder.Path())) {
+  engine.AddModule(std::make_unique<Keyboard>());
+  runner = std::make_unique<ScriptRunner>(engine, ScriptOptions{kStep, {}}, dumped);
+  engine.RegisterScene("Lodge", [](Engine&) {});
+  engine.LoadScene("Lodge");
+}
+
+std::string ScriptTest::Failure(std::string_view script) {
+  const ScriptResult result = Run(script);
+  EXPECT_EQ(result.outcome, ScriptOutcome::Failed) << script;
+  return result.message;
+}
+
+Object& ScriptTest::Panel(std::string name, glm::vec2 centre, glm::vec2 size, Object* parent) {
+  Object& object = engine.CreateObject(std::move(name), parent);
+  object.AddComponent<ui::RectTransform>().size = {size, 0.0f};
+  object.GetTransform().SetPosition({centre, 0.0f});
+  object.AddComponent<ui::Image>();
+  return object;
+}
+
+Object& ScriptTest::ButtonPanel(std::string name, glm::vec2 centre, Object* parent) {
+  Object& object = Panel(name, centre, {160.0f, 60.0f}, parent);
+  object.AddComponent<ui::Button>().onClick.Add(
+      [this, name] { engine.GetLog().Info("clicked " + name); });
+  return object;
+}
+
+}  // namespace engine::host::test
