@@ -22,30 +22,12 @@
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/EventSystem.h"
 
+#include "ScratchFolder.h"
+
 namespace engine::host::test {
 
-// A fresh folder under the test temp dir, removed with its contents afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / "tg-host-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+using engine::test::ScratchFolder;
 
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A component with a field of every declarable kind and both kinds of operation.
 class Gauge : public Behaviour<Gauge> {

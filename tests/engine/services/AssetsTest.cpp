@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/services/Assets.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "ScratchFolder.h"
 
 namespace engine {
 namespace {

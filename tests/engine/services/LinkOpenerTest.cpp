@@ -21,7 +21,7 @@
 #include "engine/services/DesktopLinkBackend.h"
 #include "engine/services/HeadlessLinkBackend.h"
 #include "engine/services/LinkOpener.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "ScratchFolder.h"
 
 namespace engine {
 namespace {

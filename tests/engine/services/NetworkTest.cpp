@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/services/Network.h"
-#include "tests/engine/services/ScratchFolder.h"
+#include "ScratchFolder.h"
 
 namespace engine {
 namespace {

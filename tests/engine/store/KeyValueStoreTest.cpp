@@ -65,7 +65,7 @@ class StoreTest : public testing::Test {
 
   std::string StateOnDisk() { return Render(OpenStore()->Entries()); }
 
-  test::TempFolder folder;
+  test::ScratchFolder folder;
   Log log;
   LogCapture capture{log};
 };

@@ -56,7 +56,7 @@ class StoreFaultTest : public testing::Test {
     ASSERT_EQ(code, SQLITE_OK) << text;
   }
 
-  test::TempFolder folder;
+  test::ScratchFolder folder;
   Log log;
   LogCapture capture{log};
 };
@@ -274,7 +274,7 @@ void PrintTo(const AsideNameCase& c, std::ostream* out) { *out << c.name; }
 class SetAsideTest : public testing::TestWithParam<AsideNameCase> {};
 
 TEST_P(SetAsideTest, PicksAFreeNameAndMovesTheCompanions) {
-  test::TempFolder folder;
+  test::ScratchFolder folder;
   fs::path file = folder.Path() / "prefs.db";
   test::WriteBytes(file, "main");
   test::WriteBytes(file.string() + "-wal", "wal");

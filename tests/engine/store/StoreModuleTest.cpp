@@ -23,7 +23,7 @@ void PrintTo(const HookCase& c, std::ostream* out) { *out << c.name; }
 class StoreModuleTest : public testing::TestWithParam<HookCase> {};
 
 TEST_P(StoreModuleTest, CommitsAtTheEnginesCommitMoments) {
-  test::TempFolder folder;
+  test::ScratchFolder folder;
   Log log;
   {
     KeyValueStore::OpenResult opened = KeyValueStore::Open(folder.Path(), log);

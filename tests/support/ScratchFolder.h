@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder under the test temp dir for one test, removed with its contents afterwards.
+// A fresh folder under the test temp dir, removed with everything in it at the end.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -14,8 +14,7 @@ namespace engine::test {
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern =
-        (std::filesystem::path(testing::TempDir()) / "tg-services-XXXXXX").string();
+    std::string pattern = (std::filesystem::path(testing::TempDir()) / "tg-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
       throw std::runtime_error("mkdtemp failed");
     }
