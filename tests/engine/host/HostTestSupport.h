@@ -28,7 +28,6 @@ namespace engine::host::test {
 
 using engine::test::ScratchFolder;
 
-
 // A component with a field of every declarable kind and both kinds of operation.
 class Gauge : public Behaviour<Gauge> {
  public:
