@@ -189,7 +189,9 @@ void Engine::Deactivate(Component& component) {
 }
 
 void Engine::ActivationChanged(Object& object, bool nowActive) {
-  if (holdAwake_ > 0) {
+  // While a scene or a copy is put together nothing wakes; switching off still reaches
+  // components that were awake before (a persistent object changed by a scene builder).
+  if (holdAwake_ > 0 && nowActive) {
     return;
   }
   // Index loop: a callback may add components to this object.
@@ -207,13 +209,13 @@ void Engine::ActivationChanged(Object& object, bool nowActive) {
 }
 
 void Engine::EnableChanged(Component& component) {
-  if (holdAwake_ > 0 || !component.object_->activeInHierarchy_) {
+  if (!component.object_->activeInHierarchy_) {
     return;
   }
-  if (component.enabled_) {
-    Activate(component);
-  } else {
+  if (!component.enabled_) {
     Deactivate(component);
+  } else if (holdAwake_ == 0) {
+    Activate(component);
   }
 }
 
@@ -422,10 +424,15 @@ void Engine::SwitchScene(const std::string& name) {
 }
 
 void Engine::AwakeBuilt(std::uint64_t firstOrder) {
+  // Objects are kept in creation order: start at the first one made since `firstOrder`.
+  auto first = std::lower_bound(objects_.begin(), objects_.end(), firstOrder,
+                                [](const std::unique_ptr<Object>& o, std::uint64_t order) {
+                                  return o->creationOrder_ < order;
+                                });
   // Index loop: Awake may create objects, which are awoken when they are created.
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
+  for (auto i = static_cast<std::size_t>(first - objects_.begin()); i < objects_.size(); ++i) {
     Object* object = objects_[i].get();
-    if (object->creationOrder_ < firstOrder || object->dead_ || !object->activeInHierarchy_) {
+    if (object->dead_ || !object->activeInHierarchy_) {
       continue;
     }
     for (std::size_t c = 0; c < object->components_.size(); ++c) {
