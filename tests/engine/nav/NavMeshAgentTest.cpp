@@ -2,6 +2,7 @@
 // and rejoining the crowd, placement off the mesh, and the crowd growing.
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@ namespace {
 
 using engine::NavMeshAgent;
 
-float Flat(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Flat(glm::vec3 a, glm::vec3 b) {
+  return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 class AgentTest : public NavScene {
  protected:
@@ -28,6 +31,7 @@ class AgentTest : public NavScene {
 struct StopCase {
   const char* name;
   float stoppingDistance;
+  friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WalkAroundWall : public AgentTest, public ::testing::WithParamInterface<StopCase> {};
@@ -141,8 +145,8 @@ TEST_F(AgentTest, TurnsTowardTravelAtItsAngularSpeed) {
   }
   Run(0.5f);
   // 0.5 s at 90 degrees a second: at most 45 degrees of the half turn so far.
-  const float turned = glm::degrees(std::acos(
-      glm::dot(turner.GetTransform().Forward(), glm::vec3(-1.0f, 0.0f, 0.0f))));
+  const float turned = glm::degrees(
+      std::acos(glm::dot(turner.GetTransform().Forward(), glm::vec3(-1.0f, 0.0f, 0.0f))));
   EXPECT_GT(turned, 20.0f);
   EXPECT_LE(turned, 45.5f);
   Run(3.0f);
@@ -154,6 +158,7 @@ struct PlacementCase {
   const char* name;
   glm::vec3 spawn;
   bool placed;
+  friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OffMeshSpawn : public AgentTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -207,6 +212,7 @@ TEST_F(AgentTest, WarpPutsAnAgentOntoTheMeshOrRefuses) {
 struct SwitchCase {
   const char* name;
   bool viaObject;  // switch the object off, else the component
+  friend void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SwitchedOff : public AgentTest, public ::testing::WithParamInterface<SwitchCase> {

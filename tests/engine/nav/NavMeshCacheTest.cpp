@@ -1,13 +1,12 @@
 // The disk cache: a second load of the same level reads the file; a file that does not match
 // or is damaged is never trusted, but rebuilt and written again.
 
-#include <stdlib.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 
 #include "NavScene.h"
 #include "NavWorlds.h"
+#include "ScratchFolder.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 
@@ -37,28 +37,13 @@ void WriteFile(const fs::path& file, const std::vector<char>& bytes) {
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "tg-nav-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // Each load runs in a fresh engine, as a new game session would.
 class CacheTest : public ::testing::Test {
  protected:
   CacheTest() : input(Woodland(3, 60.0f, 40, 10)), key(engine::NavCacheKey(input)) {}
 
-  NavMeshSource LoadInFreshEngine(const engine::NavBuildInput& what, std::vector<std::string>* lines = nullptr) {
+  NavMeshSource LoadInFreshEngine(const engine::NavBuildInput& what,
+                                  std::vector<std::string>* lines = nullptr) {
     engine::Engine engine;
     engine::LogCapture log(engine.GetLog());
     engine::NavMeshOptions options;
@@ -80,7 +65,7 @@ class CacheTest : public ::testing::Test {
 
   fs::path File() const { return engine::NavCacheFile(folder.Path() / "nav", key); }
 
-  TempFolder folder;
+  engine::test::ScratchFolder folder;
   engine::NavBuildInput input;
   std::uint64_t key;
   std::vector<glm::vec3> samples;
@@ -102,7 +87,8 @@ TEST_F(CacheTest, SecondLoadReadsTheSameMeshFromDisk) {
   ASSERT_TRUE(read) << whyNot;
   EXPECT_TRUE(*read == engine::BuildNavMesh(input, 2).mesh);
   // Only the cache file itself: the temporary file was renamed over it.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "nav"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "nav"), fs::directory_iterator()),
+            1);
 }
 
 TEST_F(CacheTest, OtherInputsGetTheirOwnFile) {
@@ -117,6 +103,7 @@ TEST_F(CacheTest, OtherInputsGetTheirOwnFile) {
 struct KeyCase {
   const char* name;
   void (*change)(engine::NavBuildInput&);
+  friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CacheKey : public ::testing::TestWithParam<KeyCase> {};
@@ -179,6 +166,7 @@ void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, T value) {
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path& file, const fs::path& otherFile, std::uint64_t key)> damage;
+  friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DamagedCache : public CacheTest, public ::testing::WithParamInterface<DamageCase> {};
@@ -189,7 +177,8 @@ TEST_P(DamagedCache, IsRebuiltAndWrittenAgain) {
   ASSERT_EQ(LoadInFreshEngine(other), NavMeshSource::Built);
   ASSERT_EQ(LoadInFreshEngine(input), NavMeshSource::Built);
   const std::vector<glm::vec3> good = samples;
-  GetParam().damage(File(), engine::NavCacheFile(folder.Path() / "nav", engine::NavCacheKey(other)), key);
+  GetParam().damage(File(), engine::NavCacheFile(folder.Path() / "nav", engine::NavCacheKey(other)),
+                    key);
 
   std::vector<std::string> lines;
   EXPECT_EQ(LoadInFreshEngine(input, &lines), NavMeshSource::Built);

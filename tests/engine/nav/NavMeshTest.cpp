@@ -1,5 +1,6 @@
 // The mesh itself: nearest-point sampling, what counts as walkable, and bad build inputs.
 
+#include <ostream>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -20,6 +21,7 @@ struct SampleCase {
   std::int32_t areaMask;
   bool found;
   glm::vec3 expected;  // where the nearest point lies (when found), to 0.15 m
+  friend void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Sampling : public NavScene, public ::testing::WithParamInterface<SampleCase> {};
@@ -45,12 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
     Points, Sampling,
     ::testing::Values(
         SampleCase{"OnTheMesh", {3.0f, 2.0f, -2.0f}, 2.0f, NavMesh::kAllAreas, true, {3, 1, -2}},
-        SampleCase{"GroundAreaOnly", {3.0f, 2.0f, -2.0f}, 2.0f, NavMesh::kGroundAreaMask, true,
+        SampleCase{"GroundAreaOnly",
+                   {3.0f, 2.0f, -2.0f},
+                   2.0f,
+                   NavMesh::kGroundAreaMask,
+                   true,
                    {3, 1, -2}},
         SampleCase{"NoAreaAllowed", {3.0f, 2.0f, -2.0f}, 2.0f, 0, false, {}},
-        SampleCase{"BeyondTheEdgeOutOfReach", {25.0f, 1.0f, 0.0f}, 2.0f, NavMesh::kAllAreas,
-                   false, {}},
-        SampleCase{"BeyondTheEdgeInReach", {25.0f, 1.0f, 0.0f}, 10.0f, NavMesh::kAllAreas, true,
+        SampleCase{
+            "BeyondTheEdgeOutOfReach", {25.0f, 1.0f, 0.0f}, 2.0f, NavMesh::kAllAreas, false, {}},
+        SampleCase{"BeyondTheEdgeInReach",
+                   {25.0f, 1.0f, 0.0f},
+                   10.0f,
+                   NavMesh::kAllAreas,
+                   true,
                    {19.4f, 1.0f, 0.0f}},
         SampleCase{"HighAbove", {0.0f, 9.0f, 0.0f}, 3.0f, NavMesh::kAllAreas, false, {}},
         SampleCase{"ZeroReach", {3.0f, 1.0f, -2.0f}, 0.0f, NavMesh::kAllAreas, false, {}}),
@@ -88,9 +98,9 @@ TEST_F(NavScene, EveryFootprintBlocksItsGroundAndTheAgentRadiusAroundIt) {
     const engine::NavSample s = nav.SamplePosition(rock.base, 4.0f, NavMesh::kAllAreas);
     if (s.found) {
       // Outside the box's inscribed circle at least.
-      EXPECT_GE(glm::distance(glm::vec2(s.position.x, s.position.z),
-                              glm::vec2(rock.base.x, rock.base.z)),
-                std::min(rock.halfSize.x, rock.halfSize.y) + radius - 0.05f);
+      EXPECT_GE(
+          glm::distance(glm::vec2(s.position.x, s.position.z), glm::vec2(rock.base.x, rock.base.z)),
+          std::min(rock.halfSize.x, rock.halfSize.y) + radius - 0.05f);
     }
   }
 }
@@ -99,6 +109,7 @@ struct SlopeCase {
   const char* name;
   float degrees;
   bool walkable;
+  friend void PrintTo(const SlopeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Slopes : public NavScene, public ::testing::WithParamInterface<SlopeCase> {};
@@ -125,6 +136,7 @@ struct InputCase {
   const char* name;
   void (*spoil)(engine::NavBuildInput&);
   const char* field;
+  friend void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadInput : public ::testing::TestWithParam<InputCase> {};
@@ -148,10 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"NoRadius", [](auto& in) { in.agent.radius = 0.0f; }, "agent.radius"},
         InputCase{"Overhang", [](auto& in) { in.agent.maxSlope = 95.0f; }, "agent.maxSlope"},
         InputCase{"FlatTrunk",
-                  [](auto& in) { in.cylinders.push_back({{0, 0, 0}, 0.3f, 0.0f}); },
+                  [](auto& in) {
+                    in.cylinders.push_back({{0, 0, 0}, 0.3f, 0.0f});
+                  },
                   "cylinders[0]"},
         InputCase{"HollowRock",
-                  [](auto& in) { in.boxes.push_back({{0, 0, 0}, {0.0f, 1.0f}, 1.0f, 0.0f}); },
+                  [](auto& in) {
+                    in.boxes.push_back({{0, 0, 0}, {0.0f, 1.0f}, 1.0f, 0.0f});
+                  },
                   "boxes[0]"}),
     [](const auto& info) { return std::string(info.param.name); });
 

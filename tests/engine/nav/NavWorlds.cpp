@@ -19,8 +19,8 @@ engine::NavTerrain Terrain(float size, HeightOf heightOf) {
   terrain.heights.resize(static_cast<std::size_t>(samples) * samples);
   for (int r = 0; r < samples; ++r) {
     for (int c = 0; c < samples; ++c) {
-      terrain.heights[static_cast<std::size_t>(r) * samples + c] =
-          heightOf(terrain.origin.x + static_cast<float>(c), terrain.origin.z + static_cast<float>(r));
+      terrain.heights[static_cast<std::size_t>(r) * samples + c] = heightOf(
+          terrain.origin.x + static_cast<float>(c), terrain.origin.z + static_cast<float>(r));
     }
   }
   return terrain;
@@ -67,7 +67,8 @@ engine::NavBuildInput Woodland(std::uint32_t seed, float size, int trunks, int r
   for (int i = 0; i < rocks; ++i) {
     const float x = across(random);
     const float z = across(random);
-    input.boxes.push_back({{x, Hills(x, z), z}, {rockHalf(random), rockHalf(random)}, 1.0f, yaw(random)});
+    input.boxes.push_back(
+        {{x, Hills(x, z), z}, {rockHalf(random), rockHalf(random)}, 1.0f, yaw(random)});
   }
   return input;
 }
