@@ -8,21 +8,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-namespace engine {
+#include "engine/core/Heightfield.h"
 
-/// A regular grid of terrain heights (the same grid the terrain collider is made from).
-struct NavTerrain {
-  /// Samples along +X, >= 2.
-  std::int32_t columns = 0;
-  /// Samples along +Z, >= 2.
-  std::int32_t rows = 0;
-  /// Metres between neighbouring samples, > 0.
-  float spacing = 1.0f;
-  /// World position of sample (0, 0); a sample stands at origin.y + its height.
-  glm::vec3 origin{0.0f};
-  /// Metres, row by row: sample (column c, row r) is heights[r * columns + c].
-  std::vector<float> heights;
-};
+namespace engine {
 
 /// An upright cylinder nobody walks through: a tree trunk or a round rock.
 struct NavCylinder {
@@ -60,7 +48,7 @@ struct NavAgentSettings {
 
 /// Everything a navigation mesh is built from; its hash keys the disk cache.
 struct NavBuildInput {
-  NavTerrain terrain;
+  Heightfield terrain;
   std::vector<NavCylinder> cylinders;
   std::vector<NavBox> boxes;
   NavAgentSettings agent;

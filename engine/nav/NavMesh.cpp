@@ -98,7 +98,7 @@ struct NavMesh::Impl {
   dtQueryFilter filter;
   int capacity = 0;
   NavAgentSettings agentSize;
-  NavTerrain terrain;
+  Heightfield terrain;
   std::vector<Slot> slots;
 
   // The mesh only approximates the ground (by a cell height or so on slopes), and all of it

@@ -108,7 +108,7 @@ int TilesAlong(float extent) {
 }
 
 Layout MakeLayout(const NavBuildInput& input) {
-  const NavTerrain& terrain = input.terrain;
+  const Heightfield& terrain = input.terrain;
   const NavAgentSettings& agent = input.agent;
   Layout layout;
   rcConfig& c = layout.config;
@@ -133,8 +133,8 @@ Layout MakeLayout(const NavBuildInput& input) {
 
   layout.origin = terrain.origin;
   layout.tileWorld = static_cast<float>(c.tileSize) * c.cs;
-  layout.tilesX = TilesAlong(static_cast<float>(terrain.columns - 1) * terrain.spacing);
-  layout.tilesZ = TilesAlong(static_cast<float>(terrain.rows - 1) * terrain.spacing);
+  layout.tilesX = TilesAlong(static_cast<float>(terrain.columns - 1) * terrain.cellSize);
+  layout.tilesZ = TilesAlong(static_cast<float>(terrain.rows - 1) * terrain.cellSize);
   const int tileBits = CeilLog2(layout.tilesX * layout.tilesZ);
   layout.maxPolys = 1 << std::min(16, kTileAndPolyBits - tileBits);
   return layout;
@@ -353,12 +353,12 @@ bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && st
 
 bool Positive(float v) { return std::isfinite(v) && v > 0.0f; }
 
-std::string CheckTerrain(const NavTerrain& t) {
+std::string CheckTerrain(const Heightfield& t) {
   if (t.columns < 2 || t.rows < 2) {
     return "terrain.columns and terrain.rows must be >= 2";
   }
-  if (!Positive(t.spacing)) {
-    return "terrain.spacing must be > 0";
+  if (!Positive(t.cellSize)) {
+    return "terrain.cellSize must be > 0";
   }
   if (!Finite(t.origin)) {
     return "terrain.origin must be finite";
@@ -382,8 +382,8 @@ std::string CheckTerrain(const NavTerrain& t) {
     return "terrain.heights span more than " +
            std::to_string(static_cast<int>(RC_SPAN_MAX_HEIGHT * kNavCellHeight * 0.9f)) + " m";
   }
-  const int tiles = TilesAlong(static_cast<float>(t.columns - 1) * t.spacing) *
-                    TilesAlong(static_cast<float>(t.rows - 1) * t.spacing);
+  const int tiles = TilesAlong(static_cast<float>(t.columns - 1) * t.cellSize) *
+                    TilesAlong(static_cast<float>(t.rows - 1) * t.cellSize);
   if (tiles > (1 << kMaxTileBits)) {
     return "terrain covers " + std::to_string(tiles) + " tiles, at most " +
            std::to_string(1 << kMaxTileBits);

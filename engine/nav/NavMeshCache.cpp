@@ -180,10 +180,10 @@ std::uint64_t NavCacheKey(const NavBuildInput& input) {
   hash.AddValue(kNavCellSize);
   hash.AddValue(kNavCellHeight);
   hash.AddValue(kNavTileCells);
-  const NavTerrain& t = input.terrain;
+  const Heightfield& t = input.terrain;
   hash.AddValue(t.columns);
   hash.AddValue(t.rows);
-  hash.AddValue(t.spacing);
+  hash.AddValue(t.cellSize);
   hash.AddValue(t.origin);
   hash.Add(t.heights.data(), t.heights.size() * sizeof(float));
   hash.AddValue(input.cylinders.size());

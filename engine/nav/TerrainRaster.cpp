@@ -16,7 +16,7 @@ namespace {
 // diagonal from (c + 1, r) to (c, r + 1), as Bullet's heightfield collider splits it.
 class Grid {
  public:
-  explicit Grid(const NavTerrain& terrain) : t_(terrain) {}
+  explicit Grid(const Heightfield& terrain) : t_(terrain) {}
 
   float Sample(int c, int r) const {
     return t_.origin.y + t_.heights[static_cast<std::size_t>(r) * t_.columns + c];
@@ -49,7 +49,7 @@ class Grid {
       riseX = Sample(c + 1, r) - Sample(c, r);
       riseZ = Sample(c, r + 1) - Sample(c, r);
     }
-    const float s2 = t_.spacing * t_.spacing;
+    const float s2 = t_.cellSize * t_.cellSize;
     return s2 > cosSquared * (s2 + riseX * riseX + riseZ * riseZ);
   }
 
@@ -57,7 +57,7 @@ class Grid {
   int Rows() const { return t_.rows; }
 
  private:
-  const NavTerrain& t_;
+  const Heightfield& t_;
 };
 
 // Whether the triangles of each grid square are gentle enough, worked out once per tile: a
@@ -122,14 +122,14 @@ class Gentleness {
 
 }  // namespace
 
-float TerrainHeightAt(const NavTerrain& terrain, float x, float z) {
-  return Grid(terrain).HeightAt((x - terrain.origin.x) / terrain.spacing,
-                                (z - terrain.origin.z) / terrain.spacing);
+float TerrainHeightAt(const Heightfield& terrain, float x, float z) {
+  return Grid(terrain).HeightAt((x - terrain.origin.x) / terrain.cellSize,
+                                (z - terrain.origin.z) / terrain.cellSize);
 }
 
-bool TerrainHeightRange(const NavTerrain& terrain, float x0, float z0, float x1, float z1,
+bool TerrainHeightRange(const Heightfield& terrain, float x0, float z0, float x1, float z1,
                         float& low, float& high) {
-  const float sp = terrain.spacing;
+  const float sp = terrain.cellSize;
   const float last = static_cast<float>(terrain.columns - 1);
   const float lastRow = static_cast<float>(terrain.rows - 1);
   const float gx0 = std::max(0.0f, std::floor((x0 - terrain.origin.x) / sp));
@@ -151,19 +151,19 @@ bool TerrainHeightRange(const NavTerrain& terrain, float x0, float z0, float x1,
   return true;
 }
 
-bool RasterizeTerrain(rcContext& ctx, const NavTerrain& terrain, float maxSlopeDegrees,
+bool RasterizeTerrain(rcContext& ctx, const Heightfield& terrain, float maxSlopeDegrees,
                       rcHeightfield& solid) {
   const Grid grid(terrain);
   const float cosine = std::cos(glm::radians(maxSlopeDegrees));
   const float cosSquared = cosine * cosine;
-  const float step = solid.cs / terrain.spacing;
-  const Gentleness gentle(grid, solid, terrain.spacing, {terrain.origin.x, terrain.origin.z},
+  const float step = solid.cs / terrain.cellSize;
+  const Gentleness gentle(grid, solid, terrain.cellSize, {terrain.origin.x, terrain.origin.z},
                           cosSquared);
   const float lastColumn = static_cast<float>(terrain.columns - 1);
   const float lastRow = static_cast<float>(terrain.rows - 1);
   for (int z = 0; z < solid.height; ++z) {
     const float gz0 =
-        (solid.bmin[2] + static_cast<float>(z) * solid.cs - terrain.origin.z) / terrain.spacing;
+        (solid.bmin[2] + static_cast<float>(z) * solid.cs - terrain.origin.z) / terrain.cellSize;
     const float gz1 = gz0 + step;
     const float centreZ = gz0 + 0.5f * step;
     if (centreZ < 0.0f || centreZ > lastRow) {
@@ -171,7 +171,7 @@ bool RasterizeTerrain(rcContext& ctx, const NavTerrain& terrain, float maxSlopeD
     }
     for (int x = 0; x < solid.width; ++x) {
       const float gx0 =
-          (solid.bmin[0] + static_cast<float>(x) * solid.cs - terrain.origin.x) / terrain.spacing;
+          (solid.bmin[0] + static_cast<float>(x) * solid.cs - terrain.origin.x) / terrain.cellSize;
       const float gx1 = gx0 + step;
       const float centreX = gx0 + 0.5f * step;
       if (centreX < 0.0f || centreX > lastColumn) {

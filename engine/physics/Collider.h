@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/physics/Heightfield.h"
+#include "engine/core/Heightfield.h"
 
 namespace engine {
 

@@ -27,10 +27,10 @@ std::unique_ptr<btCollisionShape> BuildTerrain(const Heightfield& grid, glm::vec
       grid.columns, grid.rows, grid.heights.data(), *low, *high, 1, false);
   terrain->setLocalScaling(btVector3(grid.cellSize, 1.0f, grid.cellSize));
   terrain->buildAccelerator(kTerrainChunkCells);
-  // Bullet centres the grid on its bounds; ours starts at the object's origin.
-  offset =
-      glm::vec3(static_cast<float>(grid.columns - 1) * grid.cellSize * 0.5f, (*low + *high) * 0.5f,
-                static_cast<float>(grid.rows - 1) * grid.cellSize * 0.5f);
+  // Bullet centres the grid on its bounds; ours starts at the grid's origin in the object.
+  offset = grid.origin + glm::vec3(static_cast<float>(grid.columns - 1) * grid.cellSize * 0.5f,
+                                   (*low + *high) * 0.5f,
+                                   static_cast<float>(grid.rows - 1) * grid.cellSize * 0.5f);
   return terrain;
 }
 

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Heightfield.h"
+#include "engine/core/Heightfield.h"
 
 namespace engine {
 
-/// Ground heights from a Heightfield whose corner sample sits at the object's position; the
-/// object's rotation applies, its scale and `center` do not. A terrain without a valid grid
-/// stays out of the world (logged once when it tries to join).
+/// Ground heights from a Heightfield placed in the object's space (its origin is an offset
+/// from the object's position); the object's rotation applies, its scale and `center` do not.
+/// A terrain without a valid grid stays out of the world (logged once when it tries to join).
 class TerrainCollider : public Behaviour<TerrainCollider, Collider> {
  public:
   static void Describe(TypeBuilder<TerrainCollider>& type) {

@@ -7,27 +7,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Heightfield.h"
+
 namespace world {
-
-/// Ground heights on a square grid. Sample (x, z) lies at
-/// origin + (x × cellSize, heights[z × columns + x], z × cellSize), world metres.
-struct TerrainGrid {
-  /// Samples along X and along Z, >= 2.
-  std::int32_t columns = 0;
-  std::int32_t rows = 0;
-  /// Metres between neighbouring samples, > 0.
-  float cellSize = 1.0f;
-  /// World position of sample (0, 0) at height 0.
-  glm::vec3 origin{0.0f};
-  /// columns × rows heights, row by row (Z major), metres above origin.y.
-  std::vector<float> heights;
-
-  /// The height of sample (x, z), both clamped into the grid.
-  float Sample(std::int32_t x, std::int32_t z) const;
-  /// The ground height at world (x, z), blended between the four nearest samples; clamped to
-  /// the grid's edge outside it.
-  float HeightAt(float x, float z) const;
-};
 
 /// What stands on the ground.
 enum class ObstacleKind : std::uint8_t { Tree, Rock };
@@ -60,7 +42,7 @@ struct Wall {
 
 /// Everything the generator made from one set of settings.
 struct World {
-  TerrainGrid terrain;
+  engine::Heightfield terrain;
   std::vector<Clearing> clearings;
   std::vector<Obstacle> obstacles;
   std::vector<Wall> walls;

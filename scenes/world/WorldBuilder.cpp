@@ -15,15 +15,9 @@ namespace {
 // triangles, a little below the blended heights the obstacles were placed on.
 constexpr float kTrunkFooting = 0.5f;
 
-void AddTerrain(engine::Engine& engine, engine::Object& root, const TerrainGrid& terrain) {
+void AddTerrain(engine::Engine& engine, engine::Object& root, const engine::Heightfield& terrain) {
   engine::Object& object = engine.CreateObject("Terrain", &root);
-  object.GetTransform().SetPosition(terrain.origin);
-  engine::Heightfield grid;
-  grid.columns = terrain.columns;
-  grid.rows = terrain.rows;
-  grid.cellSize = terrain.cellSize;
-  grid.heights = terrain.heights;
-  object.AddComponent<engine::TerrainCollider>().SetHeightfield(std::move(grid));
+  object.AddComponent<engine::TerrainCollider>().SetHeightfield(terrain);
 }
 
 void AddTree(engine::Engine& engine, engine::Object& parent, const Obstacle& tree) {

@@ -47,7 +47,7 @@ float Distance(float ax, float az, float bx, float bz) {
 void MakeTerrain(const WorldSettings& settings, World& world) {
   const float half = settings.size * 0.5f;
   const int cells = std::max(1, static_cast<int>(std::lround(settings.size / settings.cellSize)));
-  TerrainGrid& terrain = world.terrain;
+  engine::Heightfield& terrain = world.terrain;
   terrain.columns = cells + 1;
   terrain.rows = cells + 1;
   terrain.cellSize = settings.size / static_cast<float>(cells);
@@ -145,7 +145,7 @@ class SpacingGrid {
   std::unordered_map<std::int64_t, std::vector<std::size_t>> buckets_;
 };
 
-float SlopeAt(const TerrainGrid& terrain, float x, float z) {
+float SlopeAt(const engine::Heightfield& terrain, float x, float z) {
   const float dx = terrain.HeightAt(x + 1.0f, z) - terrain.HeightAt(x - 1.0f, z);
   const float dz = terrain.HeightAt(x, z + 1.0f) - terrain.HeightAt(x, z - 1.0f);
   return std::sqrt(dx * dx + dz * dz) * 0.5f;
@@ -219,7 +219,7 @@ World GenerateWorld(const WorldSettings& settings) {
 
 std::uint64_t HashWorld(const World& world) {
   Fingerprint print;
-  const TerrainGrid& terrain = world.terrain;
+  const engine::Heightfield& terrain = world.terrain;
   print.Add(terrain.columns);
   print.Add(terrain.rows);
   print.Add(terrain.cellSize);

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, CacheKey,
     ::testing::Values(
         KeyCase{"OneHeight", [](auto& in) { in.terrain.heights[100] += 0.01f; }},
-        KeyCase{"Spacing", [](auto& in) { in.terrain.spacing = 1.5f; }},
+        KeyCase{"CellSize", [](auto& in) { in.terrain.cellSize = 1.5f; }},
         KeyCase{"Origin", [](auto& in) { in.terrain.origin.y += 1.0f; }},
         KeyCase{"GridShape",
                 [](auto& in) {

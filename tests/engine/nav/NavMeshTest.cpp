@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MissingHeights", [](auto& in) { in.terrain.heights.pop_back(); },
                   "terrain.heights"},
         InputCase{"NotFinite", [](auto& in) { in.terrain.heights[7] = NAN; }, "terrain.heights[7]"},
-        InputCase{"NoSpacing", [](auto& in) { in.terrain.spacing = 0.0f; }, "terrain.spacing"},
+        InputCase{"NoCellSize", [](auto& in) { in.terrain.cellSize = 0.0f; }, "terrain.cellSize"},
         InputCase{"OneRow", [](auto& in) { in.terrain.rows = 1; }, "terrain.rows"},
         InputCase{"NoRadius", [](auto& in) { in.agent.radius = 0.0f; }, "agent.radius"},
         InputCase{"Overhang", [](auto& in) { in.agent.maxSlope = 95.0f; }, "agent.maxSlope"},

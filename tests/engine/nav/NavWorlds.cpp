@@ -9,12 +9,12 @@ namespace navtest {
 namespace {
 
 template <class HeightOf>
-engine::NavTerrain Terrain(float size, HeightOf heightOf) {
-  engine::NavTerrain terrain;
+engine::Heightfield Terrain(float size, HeightOf heightOf) {
+  engine::Heightfield terrain;
   const int samples = static_cast<int>(size) + 1;
   terrain.columns = samples;
   terrain.rows = samples;
-  terrain.spacing = 1.0f;
+  terrain.cellSize = 1.0f;
   terrain.origin = {-size / 2.0f, 0.0f, -size / 2.0f};
   terrain.heights.resize(static_cast<std::size_t>(samples) * samples);
   for (int r = 0; r < samples; ++r) {

@@ -47,7 +47,7 @@ TEST_F(GameWorld, MoreTreesLeaveTheHillsAlone) {
 }
 
 TEST_F(GameWorld, CoversAtLeastFourHundredMetresAround) {
-  const TerrainGrid& terrain = generated->terrain;
+  const engine::Heightfield& terrain = generated->terrain;
   EXPECT_GE(static_cast<float>(terrain.columns - 1) * terrain.cellSize, 400.0f);
   EXPECT_GE(static_cast<float>(terrain.rows - 1) * terrain.cellSize, 400.0f);
   EXPECT_EQ(terrain.heights.size(),
@@ -57,7 +57,7 @@ TEST_F(GameWorld, CoversAtLeastFourHundredMetresAround) {
 }
 
 TEST_F(GameWorld, HillsRollAndClearingsAreFlat) {
-  const TerrainGrid& terrain = generated->terrain;
+  const engine::Heightfield& terrain = generated->terrain;
   const auto [low, high] = std::minmax_element(terrain.heights.begin(), terrain.heights.end());
   EXPECT_GT(*high - *low, 5.0f) << "not a flat plain";
   ASSERT_EQ(generated->clearings.size(), 10u);
@@ -75,7 +75,7 @@ TEST_F(GameWorld, TheRimRisesAndWallsCloseEverySide) {
   WorldSettings flatEdge = Settings(4187);
   flatEdge.rimHeight = 0.0f;
   const World withoutRim = GenerateWorld(flatEdge);
-  const TerrainGrid& terrain = generated->terrain;
+  const engine::Heightfield& terrain = generated->terrain;
   for (float along = -150.0f; along <= 150.0f; along += 50.0f) {
     // Inside the 16 m rim the ground is untouched; at the edge it stands the rim's 12 m higher.
     EXPECT_EQ(terrain.HeightAt(along, 180.0f), withoutRim.terrain.HeightAt(along, 180.0f));
