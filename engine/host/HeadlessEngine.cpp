@@ -5,6 +5,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/host/AdCallbackSettler.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Physics.h"
 #include "engine/services/Assets.h"
 #include "engine/services/BusyIndicator.h"
 #include "engine/services/Cursor.h"
@@ -38,6 +40,10 @@ std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
   engine.AddModule(std::make_unique<BusyIndicator>(engine));
   engine.AddModule(std::make_unique<WallClock>(engine)).SetSimulatedTicks(HeadlessClockStart());
   engine.AddModule(std::make_unique<Assets>(folders.assetsFolder));
+  engine.AddModule(std::make_unique<Physics>(engine));
+  NavMeshOptions navigation;
+  navigation.cacheFolder = folders.saveFolder / "navcache";
+  engine.AddModule(std::make_unique<NavMesh>(engine, navigation));
   // House ads load with no real-time delay, and each frame waits for the load results: a
   // headless frame takes microseconds, so a real delay would decide a script's outcome.
   ads::HouseAdSettings houseAds;
