@@ -20,9 +20,9 @@ void AssertionFailed(std::string_view message,
 }  // namespace engine
 
 /// Checks an invariant in every build; `message` says what was expected.
-#define TG_ASSERT(condition, message)       \
-  do {                                      \
-    if (!(condition)) {                     \
-      ::engine::AssertionFailed(message);   \
-    }                                       \
+#define TG_ASSERT(condition, message)     \
+  do {                                    \
+    if (!(condition)) {                   \
+      ::engine::AssertionFailed(message); \
+    }                                     \
   } while (false)

@@ -82,7 +82,7 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
 
   std::unordered_map<const Object*, Object*> objects(objectMap.begin(), objectMap.end());
   std::unordered_map<const Component*, Component*> components(componentMap.begin(),
-                                                             componentMap.end());
+                                                              componentMap.end());
   const ObjectRemap remapObject = [&objects](Object* o) -> Object* {
     auto it = objects.find(o);
     return it == objects.end() ? nullptr : it->second;
@@ -171,8 +171,8 @@ void Engine::Activate(Component& component) {
     component.Awake();
   }
   // Awake may have switched its own object off or the component itself.
-  if (component.object_->activeInHierarchy_ && component.enabled_ &&
-      !component.onEnableCalled_ && !component.destroyQueued_) {
+  if (component.object_->activeInHierarchy_ && component.enabled_ && !component.onEnableCalled_ &&
+      !component.destroyQueued_) {
     component.onEnableCalled_ = true;
     component.OnEnable();
     QueueStart(component);
@@ -244,10 +244,9 @@ void Engine::RunPendingStarts() {
     component->Start();
     if (!component->ticked_) {
       component->ticked_ = true;
-      auto at = std::upper_bound(tickList_.begin(), tickList_.end(), component->creationOrder_,
-                                 [](std::uint64_t order, const Component* c) {
-                                   return order < c->creationOrder_;
-                                 });
+      auto at = std::upper_bound(
+          tickList_.begin(), tickList_.end(), component->creationOrder_,
+          [](std::uint64_t order, const Component* c) { return order < c->creationOrder_; });
       tickList_.insert(at, component);
     }
     RefreshTick(*component);

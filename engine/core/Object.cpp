@@ -63,9 +63,8 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     transform_.SetRotation(rotation);
     const glm::vec3 parentScale = parent_ ? parent_->transform_.LossyScale() : glm::vec3(1.0f);
     auto divide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-    transform_.SetLocalScale(
-        {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
-         divide(scale.z, parentScale.z)});
+    transform_.SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                              divide(scale.z, parentScale.z)});
   }
   RefreshActive();
 }

@@ -22,7 +22,7 @@ class Ref {
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): lets `ref = nullptr` read well
   /// Points at `target`, which must be a live scene thing (or null).
   Ref(T* target) : target_(target), cell_(target ? target->LifeCellOf() : nullptr) {}  // NOLINT
-  Ref(T& target) : Ref(&target) {}                                                 // NOLINT
+  Ref(T& target) : Ref(&target) {}                                                     // NOLINT
 
   /// Converts from a handle of a derived type.
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -21,7 +21,16 @@ class Component;
 class Object;
 
 /// Kinds of declared fields.
-enum class FieldKind : std::uint8_t { Int, Float, Bool, Text, Vector, ObjectRef, ComponentRef, ObjectList };
+enum class FieldKind : std::uint8_t {
+  Int,
+  Float,
+  Bool,
+  Text,
+  Vector,
+  ObjectRef,
+  ComponentRef,
+  ObjectList
+};
 
 /// Name of a field kind as scripts and `dump` spell it ("int", "float", "bool", ...).
 std::string_view FieldKindName(FieldKind kind);
@@ -134,7 +143,9 @@ void TypeBuilder<C>::ValueField(std::string name, V C::*member) {
   field.kind = K;
   field.get = [member](const Component& c) { return FieldValue(Self(c).*member); };
   field.set = [member](Component& c, const FieldValue& v) { Self(c).*member = std::get<V>(v); };
-  field.toText = [member](const Component& c) { return FormatFieldValue(FieldValue(Self(c).*member)); };
+  field.toText = [member](const Component& c) {
+    return FormatFieldValue(FieldValue(Self(c).*member));
+  };
   info_.fields.push_back(std::move(field));
 }
 
@@ -155,7 +166,9 @@ TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, M C::*member) {
     FieldInfo field;
     field.name = std::move(name);
     field.kind = FieldKind::ObjectRef;
-    field.toText = [member](const Component& c) { return ObjectPathOrNull((Self(c).*member).Get()); };
+    field.toText = [member](const Component& c) {
+      return ObjectPathOrNull((Self(c).*member).Get());
+    };
     field.remap = [member](Component& c, const ObjectRemap& objects, const ComponentRemap&) {
       if (Object* copy = objects((Self(c).*member).Get())) {
         Self(c).*member = Ref<Object>(copy);

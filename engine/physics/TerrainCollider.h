@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/physics/Collider.h"
 #include "engine/core/Heightfield.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

@@ -43,8 +43,8 @@ TEST(Lifecycle, SceneObjectsWakeOnlyAfterTheWholeSceneIsBuilt) {
     journal.push_back("built B");
   });
   engine.LoadScene("Field");
-  EXPECT_EQ(journal, (Journal{"built A", "built B", "a.Awake", "a.OnEnable", "b.Awake",
-                              "b.OnEnable"}));
+  EXPECT_EQ(journal,
+            (Journal{"built A", "built B", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledComponentSkipsStart) {
@@ -65,7 +65,8 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledComponentSkipsSta
   EXPECT_EQ(Only(journal, "off"), (Journal{"off.Awake"})) << "disabled: no Start, no Update";
   off.SetEnabled(true);
   engine.Step(kStep);
-  EXPECT_EQ(Only(journal, "off"), (Journal{"off.Awake", "off.OnEnable", "off.Start", "off.Update"}));
+  EXPECT_EQ(Only(journal, "off"),
+            (Journal{"off.Awake", "off.OnEnable", "off.Start", "off.Update"}));
 }
 
 TEST(Lifecycle, UpdateRunsInCreationOrderAndStartsPrecedeUpdates) {

@@ -42,10 +42,10 @@ TEST(Reflection, DeclaredFieldsReadAsTextAndTakeParsedValues) {
     const char* input;
     const char* after;
   };
-  for (const Case& c : {Case{"count", "3", "-7", "-7"}, Case{"speed", "1.5", "0.25", "0.25"},
-                        Case{"armed", "false", "true", "true"},
-                        Case{"label", "Ready!", "1h 02m 05s", "1h 02m 05s"},
-                        Case{"spawn", "1 2 3", "4 -5 0.5", "4 -5 0.5"}}) {
+  for (const Case& c :
+       {Case{"count", "3", "-7", "-7"}, Case{"speed", "1.5", "0.25", "0.25"},
+        Case{"armed", "false", "true", "true"}, Case{"label", "Ready!", "1h 02m 05s", "1h 02m 05s"},
+        Case{"spawn", "1 2 3", "4 -5 0.5", "4 -5 0.5"}}) {
     const engine::FieldInfo* field = type.FindField(c.field);
     ASSERT_NE(field, nullptr) << c.field;
     EXPECT_EQ(field->toText(t), c.before) << c.field;

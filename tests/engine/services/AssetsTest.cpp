@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/services/Assets.h"
 #include "ScratchFolder.h"
+#include "engine/services/Assets.h"
 
 namespace engine {
 namespace {

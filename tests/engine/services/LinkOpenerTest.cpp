@@ -17,11 +17,11 @@
 #include <thread>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/services/DesktopLinkBackend.h"
 #include "engine/services/HeadlessLinkBackend.h"
 #include "engine/services/LinkOpener.h"
-#include "ScratchFolder.h"
 
 namespace engine {
 namespace {

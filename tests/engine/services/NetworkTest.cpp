@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Network.h"
 #include "ScratchFolder.h"
+#include "engine/services/Network.h"
 
 namespace engine {
 namespace {
