@@ -9,8 +9,9 @@ class Engine;
 
 namespace scenes {
 
-/// Registers every scene builder of the game.
-void RegisterAll(engine::Engine& engine);
+/// Checks the game's data and registers every scene builder of the game; returns "" or the
+/// data error (naming the file and the field), in which case nothing may be played.
+std::string RegisterAll(engine::Engine& engine);
 
 /// The scene the application opens with.
 std::string FirstScene();

@@ -60,7 +60,11 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
     return kRunFailed;
   }
   engine->GetLog().Info(StartLine(options));
-  game.registerScenes(*engine);
+  // Bad game data stops the run before anything is played.
+  if (const std::string error = game.registerScenes(*engine); !error.empty()) {
+    err << "tallgrass: " << OneLine(error) << std::endl;
+    return kRunFailed;
+  }
   if (!engine->HasScene(game.firstScene)) {
     err << "tallgrass: the first scene '" << game.firstScene << "' is not registered" << std::endl;
     return kRunFailed;

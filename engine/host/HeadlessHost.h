@@ -18,8 +18,9 @@ namespace engine::host {
 
 /// What the application brings to a run.
 struct Game {
-  /// Registers every scene of the game with the engine.
-  std::function<void(Engine&)> registerScenes;
+  /// Registers every scene of the game with the engine, after checking the game's data:
+  /// returns "" or one error that names the file, the place and the field.
+  std::function<std::string(Engine&)> registerScenes;
   /// The scene a run opens with; must be registered by `registerScenes`.
   std::string firstScene;
 };

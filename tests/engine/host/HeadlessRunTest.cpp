@@ -200,10 +200,18 @@ TEST_F(HeadlessRunTest, AHeldSaveFolderEndsTheRunWithOneLineAndLeavesTheFileAlon
 }
 
 TEST_F(HeadlessRunTest, AFirstSceneThatIsNotRegisteredIsAStartUpError) {
-  const Game game{[](Engine&) {}, "Camp"};
+  const Game game{[](Engine&) { return std::string(); }, "Camp"};
   const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()}, game);
   EXPECT_EQ(run.status, kRunFailed);
   EXPECT_EQ(run.err, "tallgrass: the first scene 'Camp' is not registered\n");
+}
+
+TEST_F(HeadlessRunTest, BadGameDataStopsTheRunBeforeAnythingIsPlayed) {
+  const Game game{[](Engine&) { return std::string("levels.json: world.size: must be a number"); },
+                  "Camp"};
+  const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()}, game);
+  EXPECT_EQ(run.status, kRunFailed);
+  EXPECT_EQ(run.err, "tallgrass: levels.json: world.size: must be a number\n");
 }
 
 TEST(CommandLineTest, BadValuesGiveOneErrorLineAndANonZeroStatus) {

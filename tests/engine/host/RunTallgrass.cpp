@@ -28,6 +28,7 @@ Game TrackerGame(std::int32_t raiseAtFrame, std::int32_t signal) {
               tracker.signal = signal;
               e.GetLog().Info("The fire is lit");
             });
+            return std::string();
           },
           "Camp"};
 }
