@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice: a Debug build
-# with warnings as errors, and a build under the address and undefined-behaviour sanitizers.
+# Installs what is missing, then builds and runs the whole test suite three times, warnings
+# as errors: a Debug build, a build under the address and undefined-behaviour sanitizers, and
+# the optimised Release build that the game and the benchmarks are played and measured with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
-for config in Debug Sanitize; do
+for config in Debug Sanitize Release; do
   dir="build/$(echo "$config" | tr '[:upper:]' '[:lower:]')"
   echo "== $config build"
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$config" -DTALLGRASS_WERROR=ON >/dev/null
