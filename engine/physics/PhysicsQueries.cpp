@@ -127,7 +127,8 @@ RaycastHit MakeHit(const Ray& ray, const btCollisionObject* object, btScalar fra
   RaycastHit hit;
   hit.distance = fraction * ray.length;
   hit.point = ray.origin + ray.direction * hit.distance;
-  const btVector3 surfaceNormal = normal.fuzzyZero() ? btVector3(0.0f, 1.0f, 0.0f) : normal.normalized();
+  const btVector3 surfaceNormal =
+      normal.fuzzyZero() ? btVector3(0.0f, 1.0f, 0.0f) : normal.normalized();
   hit.normal = glm::vec3(surfaceNormal.x(), surfaceNormal.y(), surfaceNormal.z());
   hit.collider = static_cast<const ColliderEntry*>(object->getUserPointer())->collider;
   return hit;
