@@ -1,12 +1,17 @@
-# Runs one script through tallgrass and checks how it ended: exit status 0, or with FAILS_WITH
+# Runs one script through tallgrass (on the packaged data, or on ASSETS when set) and checks how
+# it ended: exit status 0, or with FAILS_WITH
 # set, exit status 1 and a failure line matching FAILS_WITH (so a failing script is proved to be
 # reported, not merely to crash).
 if(FRESH)
   file(REMOVE_RECURSE ${SAVE_DIR})
 endif()
 file(MAKE_DIRECTORY ${SAVE_DIR})
+set(assets_args)
+if(ASSETS)
+  set(assets_args --assets ${ASSETS})
+endif()
 execute_process(
-  COMMAND ${TALLGRASS} --headless --script ${SCRIPT} --data-dir ${SAVE_DIR}
+  COMMAND ${TALLGRASS} --headless --script ${SCRIPT} --data-dir ${SAVE_DIR} ${assets_args}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
