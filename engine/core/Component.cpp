@@ -6,7 +6,13 @@
 
 namespace engine {
 
-Component::~Component() { cell_->alive = false; }
+Component::~Component() {
+  // A last guard: no routine may outlive the component it belongs to.
+  if (object_ && routines_ && !routines_->empty()) {
+    StopAllRoutines();
+  }
+  cell_->alive = false;
+}
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
 
@@ -27,6 +33,10 @@ bool Component::IsActiveAndEnabled() const {
 RoutineId Component::StartRoutine(Routine routine) {
   if (!object_->ActiveInHierarchy()) {
     GetEngine().GetLog().Warning("Routine not started: " + object_->Path() + " is inactive");
+    return {};
+  }
+  if (destroyQueued_) {
+    GetEngine().GetLog().Warning("Routine not started: " + object_->Path() + " is being destroyed");
     return {};
   }
   return GetEngine().Routines().Start(std::move(routine), this);

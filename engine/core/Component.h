@@ -39,7 +39,8 @@ class Component {
   T* GetComponent() const;
 
   /// Runs `routine` until its first wait; it ends with this object's deactivation or
-  /// destruction. Refused (with a log warning) while the object is inactive.
+  /// destruction. Refused (with a log warning) while the object is inactive or the component
+  /// is being destroyed.
   RoutineId StartRoutine(Routine routine);
   /// Ends one routine started by this component; stale ids are ignored.
   void StopRoutine(RoutineId id);

@@ -72,8 +72,16 @@ Pools& ThePools() {
 
 }  // namespace
 
+// Under the address sanitizer every component gets heap memory of its own, so a component used
+// after it was destroyed is reported instead of hiding in a reused pool block.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
 void* AllocateComponent(std::size_t size) {
-  if (size == 0 || size > kLargest) {
+  if (!kPooled || size == 0 || size > kLargest) {
     return ::operator new(size);
   }
   return ThePools().Allocate(size);
@@ -83,7 +91,7 @@ void FreeComponent(void* memory, std::size_t size) noexcept {
   if (!memory) {
     return;
   }
-  if (size == 0 || size > kLargest) {
+  if (!kPooled || size == 0 || size > kLargest) {
     ::operator delete(memory);
     return;
   }

@@ -77,7 +77,10 @@ Object& Engine::Instantiate(const Object& original, Object* parent) {
   std::vector<std::pair<const Component*, Component*>> componentMap;
   const std::uint64_t firstOrder = nextOrder_;
   ++holdAwake_;
-  Object& copy = CopyTree(original, parent, objectMap, componentMap);
+  // Copied as a root first: a parent inside the original's own tree would otherwise see the
+  // copy among the children being copied.
+  Object& copy = CopyTree(original, nullptr, objectMap, componentMap);
+  copy.SetParent(parent, false);
   --holdAwake_;
 
   std::unordered_map<const Object*, Object*> objects(objectMap.begin(), objectMap.end());
@@ -302,24 +305,40 @@ void Engine::DestroyNow(Object& root) {
       subtree.push_back(child);
     }
   }
+  // Everything is marked before any callback runs, so none of them can start a routine on a
+  // component that is going away. Index loops: a callback may add components.
   for (Object* object : subtree) {
-    for (auto& component : object->components_) {
-      component->StopAllRoutines();
-      component->destroyQueued_ = true;
-      Deactivate(*component);
+    for (std::size_t c = 0; c < object->components_.size(); ++c) {
+      object->components_[c]->StopAllRoutines();
+      object->components_[c]->destroyQueued_ = true;
     }
   }
   for (Object* object : subtree) {
-    for (auto& component : object->components_) {
-      if (component->awoken_) {
-        component->OnDestroy();
+    for (std::size_t c = 0; c < object->components_.size(); ++c) {
+      Deactivate(*object->components_[c]);
+    }
+  }
+  for (Object* object : subtree) {
+    for (std::size_t c = 0; c < object->components_.size(); ++c) {
+      Component& component = *object->components_[c];
+      if (component.awoken_) {
+        component.OnDestroy();
       }
-      component->cell_->alive = false;
+      component.cell_->alive = false;
     }
   }
   for (Object* object : subtree) {
     object->dead_ = true;
     object->cell_->alive = false;
+  }
+  // Objects that the callbacks created under (or moved into) the dying tree die with it.
+  for (Object* object : subtree) {
+    const std::vector<Object*> children = object->children_;
+    for (Object* child : children) {
+      if (!child->dead_) {
+        DestroyNow(*child);
+      }
+    }
   }
   if (root.parent_ && !root.parent_->dead_) {
     std::erase(root.parent_->children_, &root);
@@ -391,7 +410,10 @@ void Engine::LoadScene(const std::string& name) {
     log_.Error("Scene '" + name + "' is not registered; staying in '" + activeScene_ + "'");
     return;
   }
-  if (inFrame_ || building_) {
+  // A load asked for during a frame, or while a scene is being switched to (from an Awake of
+  // the new scene, say), waits for the end of the frame instead of pulling the scene away from
+  // under the code that asked.
+  if (inFrame_ || switching_) {
     pendingScene_ = name;
     return;
   }
@@ -399,6 +421,7 @@ void Engine::LoadScene(const std::string& name) {
 }
 
 void Engine::SwitchScene(const std::string& name) {
+  switching_ = true;
   for (auto& module : modules_) {
     module->OnBeforeSceneLoad();
   }
@@ -415,11 +438,12 @@ void Engine::SwitchScene(const std::string& name) {
   --holdAwake_;
   building_ = false;
   activeScene_ = name;
-  // From the first object on: the builder may also have added components to persistent ones.
+  // From the first object on: the builder may also have changed persistent ones.
   AwakeBuilt(0);
   for (auto& module : modules_) {
     module->OnSceneLoaded();
   }
+  switching_ = false;
 }
 
 void Engine::AwakeBuilt(std::uint64_t firstOrder) {
@@ -436,7 +460,10 @@ void Engine::AwakeBuilt(std::uint64_t firstOrder) {
     }
     for (std::size_t c = 0; c < object->components_.size(); ++c) {
       Component& component = *object->components_[c];
-      if (!component.awoken_ && object->activeInHierarchy_) {
+      // New components wake; awake ones that were switched off and on again while Awake was
+      // held (a persistent object changed by a scene builder) hear OnEnable again.
+      const bool missedEnable = component.enabled_ && !component.onEnableCalled_;
+      if ((!component.awoken_ || missedEnable) && object->activeInHierarchy_) {
         Activate(component);
       }
     }

@@ -153,7 +153,8 @@ class Engine {
   std::string activeScene_;
   std::string pendingScene_;
   bool building_ = false;
-  int holdAwake_ = 0;  // > 0 while a scene or a copy is put together: Awake waits
+  bool switching_ = false;  // inside SwitchScene, until the new scene's hooks have run
+  int holdAwake_ = 0;       // > 0 while a scene or a copy is put together: Awake waits
   bool inFrame_ = false;
   bool quitRequested_ = false;
 

@@ -158,11 +158,26 @@ void RoutineScheduler::ResumeDue(double gameTime) {
     dueScratch_.push_back(timed_.top());
     timed_.pop();
   }
+  // A routine that throws must not cost the others their turn: the first error is passed on
+  // once every due routine has run.
+  std::exception_ptr firstError;
+  auto resume = [&](RoutineId id) {
+    try {
+      Resume(id);
+    } catch (...) {
+      if (!firstError) {
+        firstError = std::current_exception();
+      }
+    }
+  };
   for (RoutineId id : frameScratch_) {
-    Resume(id);
+    resume(id);
   }
   for (const Wake& wake : dueScratch_) {
-    Resume(wake.id);
+    resume(wake.id);
+  }
+  if (firstError) {
+    std::rethrow_exception(firstError);
   }
 }
 
