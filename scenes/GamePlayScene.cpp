@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/services/Assets.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
@@ -20,6 +21,11 @@ std::string LoadGamePlayWorld(engine::Engine& engine, std::shared_ptr<const worl
         world::GenerateWorld(world::ParseWorldSettings(*text.value, kLevelsFile)));
   } catch (const world::WorldSettingsError& error) {
     return error.what();
+  }
+  // Whatever the settings allow must also be a world the navigation mesh can be built for.
+  if (std::string problem = engine::CheckNavBuildInput(world::NavInputFor(*out));
+      !problem.empty()) {
+    return std::string(kLevelsFile) + ": world: " + problem;
   }
   return {};
 }

@@ -261,7 +261,9 @@ void Animator::Advance(std::size_t layer, double seconds, std::vector<DueEvent>&
   // Events fire when the clip's time passes them: [from, to), every loop for looping clips.
   const AnimationClip& clip = state.clip;
   const double length = clip.length;
-  const double firstPlay = clip.loop ? std::floor(from / length) : 0.0;
+  // One play back (there is none before the first): an event at the very end of a play is due
+  // when the next play begins.
+  const double firstPlay = clip.loop ? std::max(0.0, std::floor(from / length) - 1.0) : 0.0;
   const double lastPlay = clip.loop ? std::floor(to / length) : 0.0;
   for (double play = firstPlay; play <= lastPlay; ++play) {
     for (const ClipEvent& event : clip.events) {

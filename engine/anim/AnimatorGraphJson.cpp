@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorGraphJson.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -146,10 +147,14 @@ AnimationClip ReadClip(const Json& json, const std::string& place, const std::st
     event.operation = Text(events[i], at, "operation");
     auto parameter = events[i].find("int");
     if (parameter != events[i].end()) {
-      if (!parameter->is_number_integer()) {
-        Fail(at + ".int", "must be a whole number");
+      if (!parameter->is_number_integer() ||
+          (parameter->is_number_unsigned() &&
+           parameter->get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) ||
+          (!parameter->is_number_unsigned() && (parameter->get<std::int64_t>() < INT32_MIN ||
+                                                parameter->get<std::int64_t>() > INT32_MAX))) {
+        Fail(at + ".int", "must be a whole number in the 32-bit range");
       }
-      event.intParameter = parameter->get<std::int32_t>();
+      event.intParameter = static_cast<std::int32_t>(parameter->get<std::int64_t>());
     }
     clip.events.push_back(std::move(event));
   }
@@ -250,7 +255,6 @@ AnimatorGraphRead ReadAnimatorGraph(const nlohmann::json& json, const std::strin
   } catch (const ReadError& error) {
     return {nullptr, error.what()};
   } catch (const nlohmann::json::exception& error) {
-    // Numbers out of range for their field (an event's int beyond 32 bits, say).
     return {nullptr, where + ": " + error.what()};
   }
 }

@@ -1,5 +1,6 @@
 #include "engine/services/FieldOverrides.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -14,7 +15,13 @@ namespace {
 std::optional<FieldValue> ValueFromJson(FieldKind kind, const nlohmann::json& value) {
   switch (kind) {
     case FieldKind::Int:
-      if (value.is_number_integer()) {
+      // Unsigned numbers beyond the signed 64-bit range would wrap on the way to int64.
+      if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() <=
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+          return FieldValue(static_cast<std::int32_t>(value.get<std::uint64_t>()));
+        }
+      } else if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
         if (number >= std::numeric_limits<std::int32_t>::min() &&
             number <= std::numeric_limits<std::int32_t>::max()) {
@@ -23,7 +30,7 @@ std::optional<FieldValue> ValueFromJson(FieldKind kind, const nlohmann::json& va
       }
       return std::nullopt;
     case FieldKind::Float:
-      if (value.is_number()) {
+      if (value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
         return FieldValue(value.get<float>());
       }
       return std::nullopt;
@@ -57,7 +64,7 @@ std::string Expected(FieldKind kind) {
     case FieldKind::Int:
       return "a whole number in the 32-bit range";
     case FieldKind::Float:
-      return "a number";
+      return "a number within the 32-bit float range";
     case FieldKind::Bool:
       return "true or false";
     case FieldKind::Text:

@@ -75,7 +75,7 @@ void ReadClearings(const Reader& reader, const Json& list, WorldSettings& settin
   if (!list.is_array() || list.size() > kMaxClearings) {
     reader.Fail("clearings", "must be a list of at most 64 {\"x\", \"z\"} objects");
   }
-  // Each clearing with its flattened skirt must stay clear of the rim.
+  // Each clearing's flat ground must stay inside the rim.
   const float reach = settings.size * 0.5f - settings.boundaryWidth - settings.clearingRadius;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string place = "world.clearings[" + std::to_string(i) + "]";
@@ -121,7 +121,8 @@ WorldSettings ParseSection(const Json& root, const std::string& fileName) {
     }
   }
   reader.Seed("seed", settings.seed);
-  reader.Number("size", settings.size, 400.0f, 4000.0f);
+  // The navigation mesh holds at most 64 x 64 tiles of 38.4 m: 2400 m leaves room.
+  reader.Number("size", settings.size, 400.0f, 2400.0f);
   reader.Number("cellSize", settings.cellSize, 0.25f, 10.0f);
   constexpr float kMaxCells = 4096.0f;
   if (settings.size / settings.cellSize > kMaxCells) {

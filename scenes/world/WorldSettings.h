@@ -19,7 +19,7 @@ struct ClearingSpot {
 struct WorldSettings {
   /// Seeds the hills and the scatter of trees and rocks.
   std::uint64_t seed = 1;
-  /// Side of the square world, metres, 400 to 4000, centred on the origin.
+  /// Side of the square world, metres, 400 to 2400 (what navigation holds), centred on the origin.
   float size = 400.0f;
   /// Distance between terrain samples, metres, 0.25 to 10 (at most 4096 cells a side).
   float cellSize = 1.0f;

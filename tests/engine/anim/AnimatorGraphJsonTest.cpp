@@ -86,6 +86,9 @@ TEST(AnimatorData, BadDataIsRefusedWithThePlaceAndTheField) {
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
           {"name": "idle", "clip": {"length": 1, "events": [{"time": 0.5}]}}]}]})",
        "g.layers[0].states[0].clip.events[0].operation: missing"},
+      {R"({"layers": [{"name": "Base", "entry": "idle", "states": [{"name": "idle", "clip":
+          {"length": 1, "events": [{"time": 0.5, "operation": "Step", "int": 4294967297}]}}]}]})",
+       "g.layers[0].states[0].clip.events[0].int: must be a whole number in the 32-bit range"},
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
           {"name": "idle", "clip": {"length": 1}}],
           "transitions": [{"from": "idle", "to": "Rnu", "exitTime": 1}]}]})",

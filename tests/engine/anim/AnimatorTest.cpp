@@ -234,6 +234,28 @@ TEST_F(AnimatorScene, ALoopingClipFiresItsEventsEveryLoop) {
   EXPECT_NEAR(animator.NormalizedTime(), 5.6f, 1e-4f);
 }
 
+TEST(AnimatorLoops, AnEventAtTheVeryEndOfALoopFiresOncePerLoopWhateverTheFrameLength) {
+  // Frames of 0.5 s and 0.25 s land exactly on the loop's end, where the event sits.
+  for (const double step : {0.5, 0.25, 0.3}) {
+    engine::Engine engine;
+    engine::Object& bird = engine.CreateObject("Bird");
+    auto& animator = bird.AddComponent<Animator>();
+    auto& heard = bird.AddComponent<AttackPoint>();
+    auto graph = std::make_shared<engine::AnimatorGraph>();
+    engine::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.entry = "Flap";
+    layer.states = {State("Flap", 1.0f, true, {{1.0f, "Footstep", 7}})};
+    graph->layers.push_back(layer);
+    animator.SetGraph(graph);
+    for (double t = 0.0; t < 4.0 - 1e-9; t += step) {
+      engine.Step(step);
+    }
+    // Due at 1, 2, 3 and 4 s: four in 4.2 s of 0.3 s frames, three in exactly 4 s.
+    EXPECT_EQ(heard.heard.size(), step == 0.3 ? 4u : 3u) << step;
+  }
+}
+
 TEST_F(AnimatorScene, DisabledThePoseHoldsAndNoEventsFire) {
   animator.SetTrigger("Attack");
   Frames(2);

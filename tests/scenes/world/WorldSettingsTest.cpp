@@ -48,10 +48,12 @@ TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
     std::string error;
   };
   const std::vector<Case> cases = {
-      {R"({"world": {"size": 399}})", "levels.json: world.size: must be a number from 400 to 4000"},
+      {R"({"world": {"size": 399}})", "levels.json: world.size: must be a number from 400 to 2400"},
+      {R"({"world": {"size": 2500}})",
+       "levels.json: world.size: must be a number from 400 to 2400"},
       {R"({"world": {"size": "big"}})", "levels.json: world.size: must be a number"},
       {R"({"world": {"cellSize": 0.1}})", "levels.json: world.cellSize: must be a number"},
-      {R"({"world": {"size": 4000, "cellSize": 0.5}})",
+      {R"({"world": {"size": 2400, "cellSize": 0.5}})",
        "levels.json: world.cellSize: gives more than 4096 cells a side"},
       {R"({"world": {"octaves": 2.5}})", "levels.json: world.octaves: must be a whole number"},
       {R"({"world": {"seed": -3}})", "levels.json: world.seed: must be a whole number >= 0"},
