@@ -29,15 +29,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 bool IsPort(std::string_view port) {
-  if (port.size() > kMaxPortDigits) {
+  if (port.empty() || port.size() > kMaxPortDigits) {
     return false;
   }
+  int value = 0;
   for (char c : port) {
     if (!std::isdigit(static_cast<unsigned char>(c))) {
       return false;
     }
+    value = value * 10 + (c - '0');
   }
-  return true;
+  return value >= 1 && value <= 65535;
 }
 
 bool IsHostName(std::string_view host) {

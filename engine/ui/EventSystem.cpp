@@ -160,6 +160,10 @@ void EventSystem::Deliver(const Input& input) {
       if (pointer.down) {
         Release(input.pointerId, pointer, delta, true);
       }
+      // Every touch brings a new id: forget a lifted finger. The mouse stays, hovering.
+      if (input.pointerId != kMousePointer) {
+        pointers_.erase(input.pointerId);
+      }
       break;
   }
 }

@@ -46,6 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"http://tallgrass.example", true}, LinkCase{"HTTPS://ok.example", true},
         LinkCase{"hTtP://ok.example/a?b=c#d", true},
         LinkCase{"https://user@ok.example:8080/x", true},
+        LinkCase{"https://ok.example:/x", false}, LinkCase{"https://ok.example:99999/", false},
+        LinkCase{"https://ok.example:0/", false},
         LinkCase{"https://[2001:db8::1]:443/", true}, LinkCase{"https://ok.example?q=1", true},
         // Shell syntax is harmless when no shell is involved; it stays part of the link.
         LinkCase{"https://ok.example/?q=$(reboot);x='y'&z=`id`", true}, LinkCase{"", false},
