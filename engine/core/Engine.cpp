@@ -8,6 +8,17 @@ namespace engine {
 Engine::Engine(std::uint64_t seed) : random_(seed) {}
 
 Engine::~Engine() {
+  Shutdown();
+  while (!modules_.empty()) {
+    modules_.pop_back();
+  }
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) {
+    return;
+  }
+  shutDown_ = true;
   // Objects go first, while the modules they may use in OnDestroy still stand; the modules'
   // quit hooks then see the final state (the store commits what OnDestroy wrote).
   for (Object* root : AllObjects()) {
@@ -18,9 +29,6 @@ Engine::~Engine() {
   objects_.clear();
   for (auto& module : modules_) {
     module->OnQuit();
-  }
-  while (!modules_.empty()) {
-    modules_.pop_back();
   }
 }
 
@@ -473,6 +481,7 @@ void Engine::AwakeBuilt(std::uint64_t firstOrder) {
 // ---- frames -------------------------------------------------------------------------------
 
 void Engine::Step(double unscaledSeconds) {
+  TG_ASSERT(!shutDown_, "no frames after Shutdown");
   inFrame_ = true;
   time_.Advance(unscaledSeconds);
   routines_.SetNow(time_.Now());

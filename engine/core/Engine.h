@@ -90,6 +90,10 @@ class Engine {
   void Post(std::function<void()> work);
   /// The application goes to the background (modules commit what they hold).
   void Suspend();
+  /// Ends the run: destroys every object (OnDisable, OnDestroy) and then runs the modules'
+  /// quit hooks (the store commits). Runs once; the destructor calls it if nobody did. No
+  /// frames may be stepped afterwards.
+  void Shutdown();
   /// Asks the host to stop after this frame.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
@@ -157,6 +161,7 @@ class Engine {
   int holdAwake_ = 0;       // > 0 while a scene or a copy is put together: Awake waits
   bool inFrame_ = false;
   bool quitRequested_ = false;
+  bool shutDown_ = false;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

@@ -1,6 +1,7 @@
 #include "engine/core/Reflection.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -66,7 +67,8 @@ std::string JoinNames(const Items& items) {
 std::optional<float> ParseFloat(std::string_view text) {
   float value = 0.0f;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  // "nan" and "inf" parse too, but no tunable of the game means them.
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;

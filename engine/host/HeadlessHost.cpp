@@ -9,6 +9,7 @@
 #include "engine/host/LogOutput.h"
 #include "engine/host/ScriptRunner.h"
 #include "engine/host/StopSignals.h"
+#include "engine/store/StoreModule.h"
 
 namespace engine::host {
 namespace {
@@ -84,6 +85,14 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   if (const int signal = signals.Received()) {
     engine->GetLog().Info("Stopping on signal " + std::to_string(signal));
     status = kSignalExitBase + signal;
+  }
+  // The final commit happens here; a save that could not be written is a failed run.
+  engine->Shutdown();
+  const StoreModule* store = engine->Find<StoreModule>();
+  if (store && store->LastCommitFailed() && status == 0) {
+    err << "tallgrass: the save could not be written to '" << options.folders.saveFolder.string()
+        << "' (see the log)" << std::endl;
+    status = kRunFailed;
   }
   return status;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -179,7 +180,12 @@ void ScriptCommands::Wait(ScriptLine& line) {
   if (seconds < 0.0f) {
     Fail("SECONDS must be 0 or more, not " + FormatFieldValue(seconds));
   }
-  Step(FramesFor(seconds, options_.stepSeconds));
+  const std::uint64_t frames = FramesFor(seconds, options_.stepSeconds);
+  // As many frames as `frames N` can ask for (weeks of game time at 60 per second).
+  if (frames > static_cast<std::uint64_t>(INT32_MAX)) {
+    Fail("SECONDS " + FormatFieldValue(seconds) + " is more frames than a script may step");
+  }
+  Step(frames);
 }
 
 void ScriptCommands::Set(ScriptLine& line) {

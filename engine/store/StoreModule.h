@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// Owns the run's KeyValueStore and Saves it before each scene load, on suspend and on quit.
-/// A refused commit is logged by the store and retried at the next of these moments.
+/// Owns the run's KeyValueStore and Saves it after each scene load (so what the old scene wrote
+/// on its way out is in), on suspend and on quit. A refused commit is logged by the store and
+/// retried at the next of these moments; the host reads LastCommitFailed at the end of a run.
 class StoreModule : public Module {
  public:
   /// Takes an opened store; `store` must not be null.
@@ -19,15 +20,21 @@ class StoreModule : public Module {
   /// The store the game reads and writes.
   KeyValueStore& Store() { return *store_; }
 
-  /// Commits what the ending scene wrote.
-  void OnBeforeSceneLoad() override { store_->Save(); }
+  /// True when the latest commit was refused (its changes are still pending).
+  bool LastCommitFailed() const { return lastCommitFailed_; }
+
+  /// Commits what the ending scene and the new one's start wrote.
+  void OnSceneLoaded() override { Commit(); }
   /// Commits before the system may kill the backgrounded game.
-  void OnSuspend() override { store_->Save(); }
+  void OnSuspend() override { Commit(); }
   /// Commits the final state when the engine goes away.
-  void OnQuit() override { store_->Save(); }
+  void OnQuit() override { Commit(); }
 
  private:
+  void Commit() { lastCommitFailed_ = !store_->Save(); }
+
   std::unique_ptr<KeyValueStore> store_;
+  bool lastCommitFailed_ = false;
 };
 
 }  // namespace engine

@@ -66,10 +66,12 @@ TEST(Reflection, BadTextDoesNotParse) {
     FieldKind kind;
     const char* text;
   };
-  for (const Case& c : {Case{FieldKind::Int, "12x"}, Case{FieldKind::Int, ""},
-                        Case{FieldKind::Int, "99999999999"}, Case{FieldKind::Float, "fast"},
-                        Case{FieldKind::Bool, "yes"}, Case{FieldKind::Vector, "1 2"},
-                        Case{FieldKind::Vector, "1 2 3 4"}, Case{FieldKind::ObjectRef, "UI"}}) {
+  for (const Case& c :
+       {Case{FieldKind::Int, "12x"}, Case{FieldKind::Int, ""}, Case{FieldKind::Int, "99999999999"},
+        Case{FieldKind::Float, "fast"}, Case{FieldKind::Float, "nan"},
+        Case{FieldKind::Float, "inf"}, Case{FieldKind::Vector, "1 nan 2"},
+        Case{FieldKind::Bool, "yes"}, Case{FieldKind::Vector, "1 2"},
+        Case{FieldKind::Vector, "1 2 3 4"}, Case{FieldKind::ObjectRef, "UI"}}) {
     EXPECT_FALSE(engine::ParseFieldValue(c.kind, c.text)) << c.text;
   }
 }

@@ -40,6 +40,8 @@ TEST_F(ScriptCommandTest, ScriptMistakesAreReportedLikeFailures) {
       {"frames 1.5", "N must be a whole number, not '1.5'"},
       {"wait soon", "SECONDS must be a number, not 'soon'"},
       {"wait -0.5", "SECONDS must be 0 or more, not -0.5"},
+      {"wait 1e30", "SECONDS 1e+30 is more frames than a script may step"},
+      {"wait nan", "SECONDS must be a number, not 'nan'"},
       {"expect colour Lodge",
        "expect takes scene, active, inactive, text, interactable, "
        "not-interactable, log, int, float or field, not 'colour'"},

@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SetAside.h"
+#include "engine/store/StoreModule.h"
 #include "tests/engine/store/CommitLoop.h"
 #include "tests/engine/store/StoreTestSupport.h"
 
@@ -415,6 +416,22 @@ TEST_F(StoreFaultTest, RefusedWritesKeepTheChangesPendingUntilASaveSucceeds) {
   EXPECT_EQ(reopened.store->GetInt("score"), 250);
   EXPECT_EQ(reopened.store->GetString("layout").size(), std::size_t{1} << 20);
   EXPECT_FALSE(reopened.store->HasKey("doomed"));
+}
+
+TEST_F(StoreFaultTest, TheModuleRemembersARefusedCommitUntilOneSucceeds) {
+  auto opened = Open();
+  ASSERT_NE(opened.store, nullptr) << opened.error;
+  StoreModule module(std::move(opened.store));
+  module.OnQuit();
+  EXPECT_FALSE(module.LastCommitFailed());
+  module.Store().SetString("layout", std::string(1 << 20, 'L'));
+  {
+    FileSizeLimit limit(256 * 1024);
+    module.OnQuit();
+    EXPECT_TRUE(module.LastCommitFailed()) << "the host turns this into a failed run";
+  }
+  module.OnSuspend();
+  EXPECT_FALSE(module.LastCommitFailed());
 }
 
 // ---------------------------------------------------------------------------------------------

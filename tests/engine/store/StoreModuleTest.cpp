@@ -40,7 +40,8 @@ TEST_P(StoreModuleTest, CommitsAtTheEnginesCommitMoments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hooks, StoreModuleTest,
-    testing::Values(HookCase{"BeforeSceneLoad", [](Module& m) { m.OnBeforeSceneLoad(); }, true},
+    testing::Values(HookCase{"SceneLoaded", [](Module& m) { m.OnSceneLoaded(); }, true},
+                    HookCase{"BeforeSceneLoad", [](Module& m) { m.OnBeforeSceneLoad(); }, false},
                     HookCase{"Suspend", [](Module& m) { m.OnSuspend(); }, true},
                     HookCase{"Quit", [](Module& m) { m.OnQuit(); }, true},
                     HookCase{"Input", [](Module& m) { m.OnInput(); }, false},
