@@ -10,7 +10,8 @@
 ///  7. timed steps                routines whose wait is over, earliest wake first
 ///  8. end-of-frame destroys      OnDisable, OnDestroy; references read null afterwards
 ///  9. scene load                 Module::OnBeforeSceneLoad, old scene destroyed, builder,
-///                                Awake/OnEnable of the new scene, Module::OnSceneLoaded
+///                                Awake/OnEnable of the new scene, Module::OnSceneLoaded;
+///                                a load asked for meanwhile waits for the next frame's end
 /// 10. render                     Module::OnRender
 ///
 /// Game time advances by unscaled × time scale before phase 1.
