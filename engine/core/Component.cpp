@@ -8,10 +8,10 @@ namespace engine {
 
 Component::~Component() {
   // A last guard: no routine may outlive the component it belongs to.
-  if (object_ && routines_ && !routines_->empty()) {
+  if (object_ && !cold_->routines.empty()) {
     StopAllRoutines();
   }
-  cell_->alive = false;
+  cold_->cell.alive = false;
 }
 
 Engine& Component::GetEngine() const { return object_->GetEngine(); }
@@ -43,21 +43,13 @@ RoutineId Component::StartRoutine(Routine routine) {
 }
 
 bool Component::OwnsRoutine(RoutineId id) const {
-  return routines_ && std::find(routines_->begin(), routines_->end(), id) != routines_->end();
+  const auto& routines = cold_->routines;
+  return std::find(routines.begin(), routines.end(), id) != routines.end();
 }
 
-void Component::AddRoutine(RoutineId id) {
-  if (!routines_) {
-    routines_ = std::make_unique<std::vector<RoutineId>>();
-  }
-  routines_->push_back(id);
-}
+void Component::AddRoutine(RoutineId id) { cold_->routines.push_back(id); }
 
-void Component::ForgetRoutine(RoutineId id) {
-  if (routines_) {
-    std::erase(*routines_, id);
-  }
-}
+void Component::ForgetRoutine(RoutineId id) { std::erase(cold_->routines, id); }
 
 void Component::StopRoutine(RoutineId id) {
   // Only our own routines: a stale or foreign id must not end someone else's.
@@ -67,10 +59,10 @@ void Component::StopRoutine(RoutineId id) {
 }
 
 void Component::StopAllRoutines() {
-  if (!routines_ || routines_->empty()) {
+  if (cold_->routines.empty()) {
     return;
   }
-  const std::vector<RoutineId> running = *routines_;
+  const std::vector<RoutineId> running = cold_->routines;
   for (RoutineId id : running) {
     GetEngine().Routines().Stop(id);
   }

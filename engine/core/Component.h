@@ -66,7 +66,7 @@ class Component {
   virtual void OnTriggerEnter(Object& other) { (void)other; }
 
   /// Shared liveness cell behind Ref<T>.
-  const std::shared_ptr<detail::LifeCell>& LifeCellOf() const { return cell_; }
+  std::shared_ptr<detail::LifeCell> LifeCellOf() const { return {cold_, &cold_->cell}; }
 
   static void* operator new(std::size_t size) { return detail::AllocateComponent(size); }
   static void operator delete(void* memory, std::size_t size) noexcept {
@@ -99,9 +99,13 @@ class Component {
   bool destroyQueued_ : 1 = false;
   bool removed_ : 1 = false;  // destroyed on its own; dropped from its object after the flush
   Object* object_ = nullptr;
-  std::uint64_t creationOrder_ = 0;
-  std::shared_ptr<detail::LifeCell> cell_ = std::make_shared<detail::LifeCell>();
-  std::unique_ptr<std::vector<RoutineId>> routines_;  // made on the first StartRoutine
+  // What the frame loop never reads lives beside the component, shared with its handles.
+  struct Cold {
+    detail::LifeCell cell;
+    std::uint64_t creationOrder = 0;
+    std::vector<RoutineId> routines;
+  };
+  std::shared_ptr<Cold> cold_ = std::make_shared<Cold>();
 };
 
 /// CRTP base that gives component type `T` its declarations (from `T::Describe`) and copies.

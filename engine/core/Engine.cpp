@@ -256,8 +256,8 @@ void Engine::RunPendingStarts() {
     if (!component->ticked_) {
       component->ticked_ = true;
       auto at = std::upper_bound(
-          tickList_.begin(), tickList_.end(), component->creationOrder_,
-          [](std::uint64_t order, const Component* c) { return order < c->creationOrder_; });
+          tickList_.begin(), tickList_.end(), component->cold_->creationOrder,
+          [](std::uint64_t order, const Component* c) { return order < c->cold_->creationOrder; });
       tickList_.insert(at, component);
     }
     RefreshTick(*component);
@@ -332,7 +332,7 @@ void Engine::DestroyNow(Object& root) {
       if (component.awoken_) {
         component.OnDestroy();
       }
-      component.cell_->alive = false;
+      component.cold_->cell.alive = false;
     }
   }
   for (Object* object : subtree) {
@@ -368,7 +368,7 @@ void Engine::FlushDestroys() {
       if (component->awoken_) {
         component->OnDestroy();
       }
-      component->cell_->alive = false;
+      component->cold_->cell.alive = false;
       component->removed_ = true;
     }
     std::vector<Object*> objects;

@@ -133,7 +133,7 @@ bool Object::IsTemplate() const {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   attached.object_ = this;
-  attached.creationOrder_ = engine_.nextOrder_++;
+  attached.cold_->creationOrder = engine_.nextOrder_++;
   components_.push_back(std::move(component));
   engine_.AttachComponent(*this, attached);
   return attached;
