@@ -83,22 +83,6 @@ TEST(Scenes, PersistentObjectsSurviveAndInstanceSlotsReadNullAfterTheirSceneIsGo
   EXPECT_EQ(engine.RootObjects()[0]->Children().size(), 1u);
 }
 
-TEST(Scenes, PersistentObjectSwitchedOffByTheNextScenesBuilderHearsOnDisable) {
-  Journal journal;
-  engine::Engine engine;
-  engine::Ref<engine::Object> music;
-  engine.RegisterScene("Menu", [&](engine::Engine& e) {
-    engine::Object& object = e.CreateObject("Music");
-    object.AddComponent<Probe>(&journal, "music");
-    object.MarkPersistent();
-    music = object;
-  });
-  engine.RegisterScene("Field", [&](engine::Engine&) { music->SetActive(false); });
-  engine.LoadScene("Menu");
-  engine.LoadScene("Field");
-  EXPECT_EQ(journal, (Journal{"music.Awake", "music.OnEnable", "music.OnDisable"}));
-}
-
 TEST(Scenes, UnknownSceneIsLoggedAndChangesNothing) {
   engine::Engine engine;
   engine::LogCapture log(engine.GetLog());

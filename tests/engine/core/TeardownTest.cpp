@@ -75,7 +75,7 @@ TEST(Teardown, CopyPlacedUnderTheOriginalsOwnChildIsOneCopy) {
   EXPECT_EQ(engine.AllObjects().size(), 4u);
 }
 
-TEST(Teardown, PersistentObjectSwitchedOffAndOnByABuilderKeepsPlaying) {
+TEST(Teardown, PersistentObjectSwitchedOffAndOnByABuilderHearsBothAndKeepsPlaying) {
   Journal journal;
   engine::Engine engine;
   engine::Ref<engine::Object> music;
@@ -91,10 +91,10 @@ TEST(Teardown, PersistentObjectSwitchedOffAndOnByABuilderKeepsPlaying) {
   });
   engine.LoadScene("Menu");
   engine.Step(kStep);
-  engine.LoadScene("Field");
   journal.clear();
+  engine.LoadScene("Field");
   engine.Step(kStep);
-  EXPECT_EQ(journal, (Journal{"music.Update"}));
+  EXPECT_EQ(journal, (Journal{"music.OnDisable", "music.OnEnable", "music.Update"}));
 }
 
 struct Faulty : engine::Behaviour<Faulty> {
