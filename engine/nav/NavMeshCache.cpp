@@ -14,7 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/nav/Hash64.h"
+#include "engine/core/Hash64.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavTileCheck.h"
 
@@ -100,7 +100,7 @@ std::vector<std::uint8_t> Payload(const NavMeshData& mesh) {
 }
 
 std::uint64_t HashOf(const std::uint8_t* data, std::size_t size) {
-  detail::Hash64 hash;
+  Hash64 hash;
   hash.Add(data, size);
   return hash.Value();
 }
@@ -175,7 +175,7 @@ std::string Errno(const char* what) { return std::string(what) + ": " + std::str
 }  // namespace
 
 std::uint64_t NavCacheKey(const NavBuildInput& input) {
-  detail::Hash64 hash;
+  Hash64 hash;
   hash.AddValue(kNavCacheVersion);
   hash.AddValue(kNavCellSize);
   hash.AddValue(kNavCellHeight);

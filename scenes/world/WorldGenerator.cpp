@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
+#include "engine/core/Hash64.h"
 #include "engine/core/Random.h"
 #include "scenes/world/GradientNoise.h"
 
@@ -182,27 +182,6 @@ void Scatter(const ObstacleStyle& style, int count, engine::Random& random, Spac
   }
 }
 
-class Fingerprint {
- public:
-  void Add(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;  // FNV-1a
-    }
-  }
-  void Add(float value) { Add(&value, sizeof value); }
-  void Add(std::int32_t value) { Add(&value, sizeof value); }
-  void Add(glm::vec3 v) {
-    Add(v.x);
-    Add(v.y);
-    Add(v.z);
-  }
-  std::uint64_t Value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 0xcbf29ce484222325ull;
-};
-
 }  // namespace
 
 World GenerateWorld(const WorldSettings& settings) {
@@ -218,32 +197,32 @@ World GenerateWorld(const WorldSettings& settings) {
 }
 
 std::uint64_t HashWorld(const World& world) {
-  Fingerprint print;
+  engine::Hash64 hash;
   const engine::Heightfield& terrain = world.terrain;
-  print.Add(terrain.columns);
-  print.Add(terrain.rows);
-  print.Add(terrain.cellSize);
-  print.Add(terrain.origin);
-  print.Add(terrain.heights.data(), terrain.heights.size() * sizeof(float));
-  print.Add(static_cast<std::int32_t>(world.clearings.size()));
+  hash.AddValue(terrain.columns);
+  hash.AddValue(terrain.rows);
+  hash.AddValue(terrain.cellSize);
+  hash.AddValue(terrain.origin);
+  hash.Add(terrain.heights.data(), terrain.heights.size() * sizeof(float));
+  hash.AddValue(static_cast<std::int32_t>(world.clearings.size()));
   for (const Clearing& clearing : world.clearings) {
-    print.Add(clearing.centre);
-    print.Add(clearing.radius);
+    hash.AddValue(clearing.centre);
+    hash.AddValue(clearing.radius);
   }
-  print.Add(static_cast<std::int32_t>(world.obstacles.size()));
+  hash.AddValue(static_cast<std::int32_t>(world.obstacles.size()));
   for (const Obstacle& obstacle : world.obstacles) {
-    print.Add(static_cast<std::int32_t>(obstacle.kind));
-    print.Add(obstacle.base);
-    print.Add(obstacle.radius);
-    print.Add(obstacle.height);
+    hash.AddValue(static_cast<std::int32_t>(obstacle.kind));
+    hash.AddValue(obstacle.base);
+    hash.AddValue(obstacle.radius);
+    hash.AddValue(obstacle.height);
   }
-  print.Add(static_cast<std::int32_t>(world.walls.size()));
+  hash.AddValue(static_cast<std::int32_t>(world.walls.size()));
   for (const Wall& wall : world.walls) {
-    print.Add(wall.centre);
-    print.Add(wall.size);
+    hash.AddValue(wall.centre);
+    hash.AddValue(wall.size);
   }
-  print.Add(world.playableHalfSize);
-  return print.Value();
+  hash.AddValue(world.playableHalfSize);
+  return hash.Value();
 }
 
 }  // namespace world

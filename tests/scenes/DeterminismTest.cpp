@@ -3,12 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Hash64.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -76,19 +75,12 @@ std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& cache
   const glm::vec3 walked = stag.GetTransform().Position() - firstSpawn;
   EXPECT_GT(glm::length(glm::vec2(walked.x, walked.z)), 1.0f);
   EXPECT_LT(crate.GetTransform().Position().y, 40.0f);
-  // FNV-1a over the bits of every position and rotation.
-  std::uint64_t hash = 1469598103934665603ull;
-  auto mix = [&hash](float value) {
-    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211ull;
-  };
+  engine::Hash64 hash;
   for (const engine::Object* thing : herd.Children()) {
-    const glm::vec3 p = thing->GetTransform().Position();
-    const glm::quat q = thing->GetTransform().Rotation();
-    for (float value : {p.x, p.y, p.z, q.w, q.x, q.y, q.z}) {
-      mix(value);
-    }
+    hash.AddValue(thing->GetTransform().Position());
+    hash.AddValue(thing->GetTransform().Rotation());
   }
-  return hash;
+  return hash.Value();
 }
 
 TEST(Determinism, TheSameSeedAndStepsPlayTheSameAndAnotherSeedDoesNot) {

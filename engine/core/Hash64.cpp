@@ -1,8 +1,8 @@
-#include "engine/nav/Hash64.h"
+#include "engine/core/Hash64.h"
 
 #include <cstring>
 
-namespace engine::detail {
+namespace engine {
 namespace {
 
 // The splitmix64 finaliser: every input bit reaches every output bit.
@@ -37,4 +37,4 @@ void Hash64::Add(const void* data, std::size_t size) {
 
 std::uint64_t Hash64::Value() const { return Mix(state_ ^ length_); }
 
-}  // namespace engine::detail
+}  // namespace engine

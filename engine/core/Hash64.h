@@ -1,12 +1,12 @@
 #pragma once
-/// A fast 64-bit hash for navigation cache keys and file checksums (catches changed inputs and
-/// damaged files; not meant to stand up to someone forging files on purpose).
+/// A fast 64-bit hash for cache keys, file checksums and state fingerprints (catches changed
+/// inputs and damaged files; not meant to stand up to someone forging files on purpose).
 
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
-namespace engine::detail {
+namespace engine {
 
 /// Hashes a sequence of byte ranges; the same calls in the same order give the same value.
 class Hash64 {
@@ -27,4 +27,4 @@ class Hash64 {
   std::uint64_t length_ = 0;
 };
 
-}  // namespace engine::detail
+}  // namespace engine
