@@ -1,0 +1,52 @@
+#pragma once
+// A headless engine for game components: every module of a real run, the store in a fresh
+// scratch folder, and frames of a fixed length.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ScratchFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/host/HeadlessEngine.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace game::test {
+
+class GameTestEngine {
+ public:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  GameTestEngine() {
+    engine::host::HeadlessEngine made =
+        engine::host::CreateHeadlessEngine(1, {save_.Path(), TG_DATA_FOLDER});
+    if (!made.engine) {
+      throw std::runtime_error(made.error);
+    }
+    engine_ = std::move(made.engine);
+    log_ = std::make_unique<engine::LogCapture>(engine_->GetLog());
+  }
+
+  engine::Engine& Engine() { return *engine_; }
+  engine::KeyValueStore& Store() { return *engine::host::FindStore(*engine_); }
+  const engine::LogCapture& Log() const { return *log_; }
+  const engine::test::ScratchFolder& SaveFolder() const { return save_; }
+
+  /// Steps `frames` frames of kFrame seconds.
+  void Frames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      engine_->Step(kFrame);
+    }
+  }
+  /// Steps frames until `seconds` of unscaled time have passed.
+  void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+
+ private:
+  engine::test::ScratchFolder save_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::LogCapture> log_;
+};
+
+}  // namespace game::test
