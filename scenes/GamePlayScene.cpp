@@ -19,7 +19,7 @@ std::string LoadGamePlayWorld(engine::Engine& engine, std::shared_ptr<const worl
   try {
     out = std::make_shared<const world::World>(
         world::GenerateWorld(world::ParseWorldSettings(*text.value, kLevelsFile)));
-  } catch (const world::WorldSettingsError& error) {
+  } catch (const world::DataError& error) {
     return error.what();
   }
   // Whatever the settings allow must also be a world the navigation mesh can be built for.

@@ -1,75 +1,17 @@
 #include "scenes/world/WorldSettings.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "scenes/world/DataReader.h"
 
 namespace world {
 
 namespace {
 
 using Json = nlohmann::json;
-
-class Reader {
- public:
-  Reader(const Json& object, std::string fileName, std::string place)
-      : object_(object), fileName_(std::move(fileName)), place_(std::move(place)) {}
-
-  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-    throw WorldSettingsError(fileName_ + ": " + place_ + "." + field + ": " + problem);
-  }
-
-  void Number(const char* field, float& out, float min, float max) const {
-    if (const Json* value = Find(field)) {
-      if (!value->is_number() || !std::isfinite(value->get<double>()) ||
-          value->get<double>() < min || value->get<double>() > max) {
-        Fail(field, "must be a number from " + Text(min) + " to " + Text(max));
-      }
-      out = value->get<float>();
-    }
-  }
-
-  void Integer(const char* field, std::int32_t& out, std::int32_t min, std::int32_t max) const {
-    if (const Json* value = Find(field)) {
-      if (!value->is_number_integer() || value->get<std::int64_t>() < min ||
-          value->get<std::int64_t>() > max) {
-        Fail(field,
-             "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
-      }
-      out = static_cast<std::int32_t>(value->get<std::int64_t>());
-    }
-  }
-
-  void Seed(const char* field, std::uint64_t& out) const {
-    if (const Json* value = Find(field)) {
-      if (!value->is_number_unsigned()) {
-        Fail(field, "must be a whole number >= 0");
-      }
-      out = value->get<std::uint64_t>();
-    }
-  }
-
-  const Json* Find(const char* field) const {
-    auto it = object_.find(field);
-    return it == object_.end() ? nullptr : &*it;
-  }
-
-  static std::string Text(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-  }
-
- private:
-  const Json& object_;
-  std::string fileName_;
-  std::string place_;
-};
-
-void ReadClearings(const Reader& reader, const Json& list, WorldSettings& settings,
+void ReadClearings(const DataReader& reader, const Json& list, WorldSettings& settings,
                    const std::string& fileName) {
   constexpr std::size_t kMaxClearings = 64;
   if (!list.is_array() || list.size() > kMaxClearings) {
@@ -80,17 +22,12 @@ void ReadClearings(const Reader& reader, const Json& list, WorldSettings& settin
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string place = "world.clearings[" + std::to_string(i) + "]";
     if (!list[i].is_object()) {
-      throw WorldSettingsError(fileName + ": " + place + ": must be an {\"x\", \"z\"} object");
+      throw DataError(fileName + ": " + place + ": must be an {\"x\", \"z\"} object");
     }
-    Reader spot(list[i], fileName, place);
-    for (const auto& [key, value] : list[i].items()) {
-      if (key != "x" && key != "z") {
-        spot.Fail(key, "unknown field (expected x, z)");
-      }
-    }
-    if (!spot.Find("x") || !spot.Find("z")) {
-      spot.Fail(spot.Find("x") ? "z" : "x", "missing");
-    }
+    const DataReader spot(list[i], fileName, place);
+    spot.OnlyFields({"x", "z"});
+    spot.Required("x");
+    spot.Required("z");
     ClearingSpot centre;
     spot.Number("x", centre.x, -reach, reach);
     spot.Number("z", centre.z, -reach, reach);
@@ -100,26 +37,20 @@ void ReadClearings(const Reader& reader, const Json& list, WorldSettings& settin
 
 WorldSettings ParseSection(const Json& root, const std::string& fileName) {
   if (!root.is_object()) {
-    throw WorldSettingsError(fileName + ": must hold a JSON object");
+    throw DataError(fileName + ": must hold a JSON object");
   }
   auto section = root.find("world");
   if (section == root.end()) {
-    throw WorldSettingsError(fileName + ": world: missing");
+    throw DataError(fileName + ": world: missing");
   }
   if (!section->is_object()) {
-    throw WorldSettingsError(fileName + ": world: must be an object");
+    throw DataError(fileName + ": world: must be an object");
   }
   WorldSettings settings;
-  const Reader reader(*section, fileName, "world");
-  static const char* const kFields[] = {
-      "seed",       "size",           "cellSize",  "hillHeight",    "hillScale",
-      "octaves",    "clearingRadius", "clearings", "boundaryWidth", "rimHeight",
-      "wallHeight", "trees",          "rocks"};
-  for (const auto& [key, value] : section->items()) {
-    if (std::find(std::begin(kFields), std::end(kFields), key) == std::end(kFields)) {
-      reader.Fail(key, "unknown field");
-    }
-  }
+  const DataReader reader(*section, fileName, "world");
+  reader.OnlyFields({"seed", "size", "cellSize", "hillHeight", "hillScale", "octaves",
+                     "clearingRadius", "clearings", "boundaryWidth", "rimHeight", "wallHeight",
+                     "trees", "rocks"});
   reader.Seed("seed", settings.seed);
   // The navigation mesh holds at most 64 x 64 tiles of 38.4 m: 2400 m leaves room.
   reader.Number("size", settings.size, 400.0f, 2400.0f);
@@ -127,7 +58,7 @@ WorldSettings ParseSection(const Json& root, const std::string& fileName) {
   constexpr float kMaxCells = 4096.0f;
   if (settings.size / settings.cellSize > kMaxCells) {
     reader.Fail("cellSize", "gives more than 4096 cells a side; use at least " +
-                                Reader::Text(settings.size / kMaxCells));
+                                DataReader::Text(settings.size / kMaxCells));
   }
   reader.Number("hillHeight", settings.hillHeight, 0.0f, 200.0f);
   reader.Number("hillScale", settings.hillScale, 10.0f, 2000.0f);
@@ -147,25 +78,18 @@ WorldSettings ParseSection(const Json& root, const std::string& fileName) {
 }  // namespace
 
 WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileName) {
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    throw WorldSettingsError(fileName + ": not valid JSON (byte " + std::to_string(error.byte) +
-                             ")");
-  }
-  return ParseSection(root, fileName);
+  return ParseSection(ParseDataFile(text, fileName), fileName);
 }
 
 WorldSettings LoadWorldSettings(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    throw WorldSettingsError(path + ": cannot be read");
+    throw DataError(path + ": cannot be read");
   }
   std::ostringstream text;
   text << file.rdbuf();
   if (file.bad()) {
-    throw WorldSettingsError(path + ": cannot be read");
+    throw DataError(path + ": cannot be read");
   }
   return ParseWorldSettings(text.str(), path);
 }

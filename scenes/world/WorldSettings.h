@@ -2,10 +2,11 @@
 /// The shape settings of the outdoor world, read from the "world" object of data/levels.json.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scenes/world/DataReader.h"
 
 namespace world {
 
@@ -45,15 +46,9 @@ struct WorldSettings {
   std::int32_t rocks = 150;
 };
 
-/// A data error: the message names the file, the place and the field.
-class WorldSettingsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 /// Reads the "world" object of a levels file's text; `fileName` only names the file in errors.
 /// Other top-level keys are left alone; missing world fields keep their defaults; unknown
-/// world fields and out-of-range values throw WorldSettingsError.
+/// world fields and out-of-range values throw DataError.
 WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileName);
 /// Reads and parses the levels file at `path`; a missing or unreadable file throws too.
 WorldSettings LoadWorldSettings(const std::string& path);

@@ -22,7 +22,7 @@ TEST(WorldSettingsFile, AMissingFileNamesThePath) {
   try {
     LoadWorldSettings("/nonexistent/levels.json");
     FAIL() << "expected an error";
-  } catch (const WorldSettingsError& error) {
+  } catch (const DataError& error) {
     EXPECT_STREQ(error.what(), "/nonexistent/levels.json: cannot be read");
   }
 }
@@ -78,7 +78,7 @@ TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
     try {
       ParseWorldSettings(c.text, "levels.json");
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const WorldSettingsError& error) {
+    } catch (const DataError& error) {
       EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u)
           << c.text << "\n  gave: " << error.what();
     }

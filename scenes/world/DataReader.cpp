@@ -1,0 +1,82 @@
+#include "scenes/world/DataReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace world {
+
+DataReader::DataReader(const Json& object, std::string fileName, std::string place)
+    : object_(object), fileName_(std::move(fileName)), place_(std::move(place)) {}
+
+void DataReader::Fail(std::string_view field, const std::string& problem) const {
+  throw DataError(fileName_ + ": " + place_ + "." + std::string(field) + ": " + problem);
+}
+
+const DataReader::Json* DataReader::Find(std::string_view field) const {
+  auto it = object_.find(field);
+  return it == object_.end() ? nullptr : &*it;
+}
+
+const DataReader::Json& DataReader::Required(std::string_view field) const {
+  const Json* value = Find(field);
+  if (!value) {
+    Fail(field, "missing");
+  }
+  return *value;
+}
+
+void DataReader::OnlyFields(std::initializer_list<std::string_view> known) const {
+  for (const auto& [key, value] : object_.items()) {
+    if (std::find(known.begin(), known.end(), key) == known.end()) {
+      Fail(key, "unknown field");
+    }
+  }
+}
+
+void DataReader::Number(std::string_view field, float& out, float min, float max) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < min ||
+        value->get<double>() > max) {
+      Fail(field, "must be a number from " + Text(min) + " to " + Text(max));
+    }
+    out = value->get<float>();
+  }
+}
+
+void DataReader::Integer(std::string_view field, std::int32_t& out, std::int32_t min,
+                         std::int32_t max) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_number_integer() || value->get<std::int64_t>() < min ||
+        value->get<std::int64_t>() > max) {
+      Fail(field,
+           "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    }
+    out = static_cast<std::int32_t>(value->get<std::int64_t>());
+  }
+}
+
+void DataReader::Seed(std::string_view field, std::uint64_t& out) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_number_unsigned()) {
+      Fail(field, "must be a whole number >= 0");
+    }
+    out = value->get<std::uint64_t>();
+  }
+}
+
+std::string DataReader::Text(float value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw DataError(fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")");
+  }
+}
+
+}  // namespace world

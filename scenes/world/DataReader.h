@@ -1,0 +1,57 @@
+#pragma once
+/// Reads the fields of one object of the game's JSON data files, with errors that name the file,
+/// the place and the field ("levels.json: world.size: must be a number from 400 to 2400").
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace world {
+
+/// A data error: the message names the file, the place and the field.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The fields of `object` (a JSON object found at `place` in `fileName`). Optional fields that
+/// are absent leave their output alone; Required fails when absent.
+class DataReader {
+ public:
+  using Json = nlohmann::json;
+
+  DataReader(const Json& object, std::string fileName, std::string place);
+
+  [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;
+
+  /// The field, or null when absent.
+  const Json* Find(std::string_view field) const;
+  /// The field; fails with "missing" when absent.
+  const Json& Required(std::string_view field) const;
+  /// Fails on the first field not in `known`.
+  void OnlyFields(std::initializer_list<std::string_view> known) const;
+
+  /// A finite number from `min` to `max`.
+  void Number(std::string_view field, float& out, float min, float max) const;
+  /// A whole number from `min` to `max`.
+  void Integer(std::string_view field, std::int32_t& out, std::int32_t min, std::int32_t max) const;
+  /// A whole number >= 0 of up to 64 bits.
+  void Seed(std::string_view field, std::uint64_t& out) const;
+
+  /// `value` as short decimal text, for messages.
+  static std::string Text(float value);
+
+ private:
+  const Json& object_;
+  std::string fileName_;
+  std::string place_;
+};
+
+/// Parses `text` as JSON; a syntax error names the file and the byte.
+nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName);
+
+}  // namespace world
