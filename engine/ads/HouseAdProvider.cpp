@@ -62,7 +62,10 @@ void HouseAdProvider::DisplayBanner(const std::weak_ptr<AdSlot>& weak) {
 }
 
 Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot, double closeAt) {
+  // Like a phone SDK's ad view, the overlay sits above the game's scenes: an interstitial shown
+  // just before a scene change stays up over the next scene.
   Object& object = context_->engine.CreateObject(std::string(kObjectName));
+  object.MarkPersistent();
   auto& marker = object.AddComponent<HouseAd>();
   marker.kind = std::string(AdKindName(slot->Kind()));
   marker.adUnitId = slot->AdUnitId();
@@ -130,11 +133,11 @@ void HouseAdProvider::OnFrame() {
       return true;
     }
     if (slot->Kind() == AdKind::Banner) {
-      // A scene load took the banner off the screen; the game reloads it when it wants one.
+      // Something other than the ad removed the banner; the game reloads it when it wants one.
       return !shown;
     }
-    // A full-screen ad also ends when something else removed it (a scene load): the game
-    // must still hear that it closed.
+    // A full-screen ad also ends when something else removed it: the game must still hear
+    // that it closed.
     const HouseAd* marker = shown ? object->GetComponent<HouseAd>() : nullptr;
     if (shown && now < overlay.closeAt && !(marker && marker->closeRequested)) {
       return false;

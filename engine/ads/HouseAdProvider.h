@@ -26,7 +26,7 @@ struct HouseAdSettings {
 };
 
 /// Loads house ads after a real-time delay and shows each as an overlay root object named
-/// kObjectName (with a HouseAd marker) in the current scene, so a scene load removes it. A
+/// kObjectName (with a HouseAd marker) that outlives scene loads, as a phone's ad view does. A
 /// full-screen ad closes after HouseAdSettings::showSeconds or when its marker is closed; a
 /// rewarded one raises the earned reward before closed.
 class HouseAdProvider final : public AdProvider {

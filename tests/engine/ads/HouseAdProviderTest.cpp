@@ -1,5 +1,5 @@
-// House ads: overlays in the current scene, closed by unscaled time, by the player or by a
-// scene load, with the reward before the close.
+// House ads: overlays above the game's scenes, closed by unscaled time or by the player, with
+// the reward before the close.
 
 #include <memory>
 #include <ostream>
@@ -62,7 +62,21 @@ TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenForItsUnscaledSeconds) 
   EXPECT_TRUE(HouseAdOverlays(engine).empty());
 }
 
-enum class CloseBy { TimeOut, Player, SceneLoad };
+TEST_F(HouseAdProviderTest, AnInterstitialShownBeforeASceneChangeStaysUpOverTheNextScene) {
+  Build({.showSeconds = 3.0});
+  engine.RegisterScene("Elsewhere", [](Engine&) {});
+  InterstitialAd ad(*sdk, test::kInterstitialId);
+  ad.LoadAd(AdRequest::Default());
+  Settle();
+  ad.Show();
+  engine.LoadScene("Elsewhere");
+  engine.Step(1.0);
+  EXPECT_NE(OnlyOverlay(), nullptr);
+  engine.Step(2.0);
+  EXPECT_TRUE(HouseAdOverlays(engine).empty());
+}
+
+enum class CloseBy { TimeOut, Player };
 
 struct CloseCase {
   const char* name;
@@ -77,7 +91,6 @@ class RewardedHouseAdTest : public HouseAdProviderTest,
 TEST_P(RewardedHouseAdTest, EveryCloseGrantsTheRewardFirst) {
   const CloseBy by = GetParam().by;
   Build({.showSeconds = by == CloseBy::TimeOut ? 2.0 : 600.0, .reward = {"coins", 1000.0}});
-  engine.RegisterScene("Elsewhere", [](Engine&) {});
   test::EventLog events;
   RewardedAd ad(*sdk, test::kRewardedId);
   events.SubscribeAll(ad);
@@ -103,9 +116,6 @@ TEST_P(RewardedHouseAdTest, EveryCloseGrantsTheRewardFirst) {
       close->invoke(*overlay, 0);
       break;
     }
-    case CloseBy::SceneLoad:
-      engine.LoadScene("Elsewhere");
-      break;
   }
   engine.Step(1.0);
   Settle();
@@ -123,8 +133,7 @@ TEST_P(RewardedHouseAdTest, EveryCloseGrantsTheRewardFirst) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, RewardedHouseAdTest,
                          testing::Values(CloseCase{"TimeOut", CloseBy::TimeOut},
-                                         CloseCase{"Player", CloseBy::Player},
-                                         CloseCase{"SceneLoad", CloseBy::SceneLoad}));
+                                         CloseCase{"Player", CloseBy::Player}));
 
 TEST_F(HouseAdProviderTest, ALoadedBannerSitsAtTheBottomUntilDestroyed) {
   Build({});
