@@ -1,10 +1,15 @@
 #pragma once
-// A headless engine for game components: every module of a real run, the store in a fresh
-// scratch folder, and frames of a fixed length.
+// A headless engine for game components and scenes: every module of a real run, the store in a
+// fresh scratch folder (or a given one), and frames of a fixed length. Users define
+// TG_DATA_FOLDER, the packaged data folder, and link tg_engine_host.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "ScratchFolder.h"
@@ -19,9 +24,13 @@ class GameTestEngine {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  GameTestEngine() {
+  GameTestEngine() : GameTestEngine(std::nullopt, 1) {}
+  /// Saves in `saveFolder` (kept afterwards) or a scratch folder when none; seeds the random
+  /// source with `seed`.
+  GameTestEngine(std::optional<std::filesystem::path> saveFolder, std::uint64_t seed) {
+    const std::filesystem::path folder = saveFolder ? *saveFolder : scratch_.Path();
     engine::host::HeadlessEngine made =
-        engine::host::CreateHeadlessEngine(1, {save_.Path(), TG_DATA_FOLDER});
+        engine::host::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER});
     if (!made.engine) {
       throw std::runtime_error(made.error);
     }
@@ -32,7 +41,6 @@ class GameTestEngine {
   engine::Engine& Engine() { return *engine_; }
   engine::KeyValueStore& Store() { return *engine::host::FindStore(*engine_); }
   const engine::LogCapture& Log() const { return *log_; }
-  const engine::test::ScratchFolder& SaveFolder() const { return save_; }
 
   /// Steps `frames` frames of kFrame seconds.
   void Frames(int frames) {
@@ -44,7 +52,7 @@ class GameTestEngine {
   void Seconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
 
  private:
-  engine::test::ScratchFolder save_;
+  engine::test::ScratchFolder scratch_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::LogCapture> log_;
 };

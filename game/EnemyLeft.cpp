@@ -1,0 +1,62 @@
+#include "game/EnemyLeft.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/GameManager.h"
+#include "game/Statistics.h"
+
+namespace game {
+
+namespace {
+constexpr double kCompletionDelaySeconds = 2.0;
+}  // namespace
+
+void EnemyLeft::Describe(engine::TypeBuilder<EnemyLeft>& type) {
+  type.Name("EnemyLeft")
+      .Field("enemiesLeft", &EnemyLeft::enemiesLeft)
+      .Field("killedAllEnemies", &EnemyLeft::killedAllEnemies)
+      .Field("enemies", &EnemyLeft::enemies)
+      .Field("enterTotalEnimes", &EnemyLeft::enterTotalEnimes)
+      .Field("finalEnemyShowText", &EnemyLeft::finalEnemyShowText)
+      .Field("myenemiesleft", &EnemyLeft::myenemiesleft);
+}
+
+void EnemyLeft::Awake() { instance = this; }
+
+void EnemyLeft::Start() {
+  if (Statistics::instance) {
+    Statistics::instance->TotalEnemies(enterTotalEnimes);
+  }
+  myenemiesleft = enterTotalEnimes;
+}
+
+void EnemyLeft::Update() {
+  if (myenemiesleft == 0) {
+    // A countdown is begun every frame the count is 0; the first to end completes the level.
+    // Countdowns begun at the same moment of game time end together, so while time stands
+    // still (pause, end panel) another one would only pile up waiting routines.
+    const double now = GetEngine().Time().Now();
+    if (!IsRoutineRunning(lastLevelCom_) || lastLevelComStart_ != now) {
+      lastLevelCom_ = StartRoutine(LevelCom());
+      lastLevelComStart_ = now;
+    }
+  }
+  // Extra kills past the total are shown as 0 and still lead to the countdown a frame later.
+  if (myenemiesleft < 0) {
+    myenemiesleft = 0;
+  }
+  if (finalEnemyShowText) {
+    finalEnemyShowText->text =
+        std::to_string(myenemiesleft) + "/" + std::to_string(enterTotalEnimes);
+  }
+}
+
+engine::Routine EnemyLeft::LevelCom() {
+  co_await engine::Seconds(kCompletionDelaySeconds);
+  if (GameManager::instance) {
+    GameManager::instance->LevelComplete();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+/// The ad units the game serves, read from the packaged settings file and checked before any ad
+/// is requested.
+
+#include <string>
+#include <string_view>
+
+#include "engine/services/Assets.h"
+
+namespace menus {
+
+/// Packaged data file holding the game's settings; the ad units sit in its "ads" object.
+inline constexpr std::string_view kSettingsFile = "settings.json";
+
+/// One well-formed ad-unit id per ad format.
+struct AdSettings {
+  std::string interstitial;
+  std::string rewarded;
+  std::string banner;
+};
+
+/// The ad units of kSettingsFile, or one error line naming the file and the field at fault
+/// ("settings.json: ads.banner: ...").
+engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets);
+
+}  // namespace menus

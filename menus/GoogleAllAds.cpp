@@ -1,0 +1,174 @@
+#include "menus/GoogleAllAds.h"
+
+#include "engine/ads/AdKind.h"
+#include "engine/ads/AdRequest.h"
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/BannerView.h"
+#include "engine/ads/InterstitialAd.h"
+#include "engine/ads/RewardedAd.h"
+#include "engine/core/Engine.h"
+
+namespace menus {
+namespace {
+
+using engine::ads::AdSender;
+
+// The SDK raises ad events on its own thread; the engine log may only be written on the main
+// thread, so each handler is carried there. A manager destroyed meanwhile hears nothing.
+template <class Args>
+engine::ads::AdHandler<Args> OnMainThread(const engine::ads::AdsSdk& sdk, GoogleAllAds& manager,
+                                          void (GoogleAllAds::*handler)(const AdSender&,
+                                                                        const Args&)) {
+  return sdk.OnMainThread<Args>([self = engine::Ref<GoogleAllAds>(manager), handler](
+                                    const AdSender& sender, const Args& args) {
+    if (GoogleAllAds* live = self.Get()) {
+      (live->*handler)(sender, args);
+    }
+  });
+}
+
+}  // namespace
+
+GoogleAllAds::GoogleAllAds() = default;
+
+GoogleAllAds::GoogleAllAds(const GoogleAllAds& other)
+    : Behaviour(other),
+      interstitialAdUnitId(other.interstitialAdUnitId),
+      rewardedAdUnitId(other.rewardedAdUnitId),
+      bannerAdUnitId(other.bannerAdUnitId) {}
+
+GoogleAllAds::~GoogleAllAds() = default;
+
+void GoogleAllAds::Describe(engine::TypeBuilder<GoogleAllAds>& type) {
+  type.Name("GoogleAllAds")
+      .Field("interstitialAdUnitId", &GoogleAllAds::interstitialAdUnitId)
+      .Field("rewardedAdUnitId", &GoogleAllAds::rewardedAdUnitId)
+      .Field("bannerAdUnitId", &GoogleAllAds::bannerAdUnitId)
+      .Operation("InterstitialAdPlz", &GoogleAllAds::InterstitialAdPlz)
+      .Operation("ShowRewardedAdPlz", &GoogleAllAds::ShowRewardedAdPlz)
+      .Operation("ShowBannerAdPlz", &GoogleAllAds::ShowBannerAdPlz)
+      .Operation("HideBanner", &GoogleAllAds::HideBanner)
+      .Operation("RequestInterstitial", &GoogleAllAds::RequestInterstitial)
+      .Operation("RequestRewardedVideo", &GoogleAllAds::RequestRewardedVideo)
+      .Operation("RequestBanner", &GoogleAllAds::RequestBanner);
+}
+
+void GoogleAllAds::Awake() {
+  GetObject().MarkPersistent();
+  if (GetObject().ActiveInHierarchy()) {
+    Instance = this;
+  }
+}
+
+void GoogleAllAds::Start() {
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) {
+    return;
+  }
+  // Nothing waits for the SDK to be ready: ads may be created and loaded before that.
+  sdk->Initialize([] {});
+  RequestRewardedVideo();
+  RequestInterstitial();
+}
+
+engine::ads::AdsSdk* GoogleAllAds::Sdk() {
+  engine::ads::AdsSdk* sdk = GetEngine().Find<engine::ads::AdsSdk>();
+  if (!sdk && !warnedNoSdk) {
+    warnedNoSdk = true;
+    GetEngine().GetLog().Warning("GoogleAllAds: the engine has no ads SDK; no ads are served");
+  }
+  return sdk;
+}
+
+void GoogleAllAds::InterstitialAdPlz() {
+  if (interstitial && interstitial->IsLoaded()) {
+    interstitial->Show();
+  } else {
+    RequestInterstitial();
+  }
+}
+
+void GoogleAllAds::ShowRewardedAdPlz() {
+  if (rewardedAd && rewardedAd->IsLoaded()) {
+    rewardedAd->Show();
+  } else {
+    RequestRewardedVideo();
+  }
+}
+
+void GoogleAllAds::ShowBannerAdPlz() { RequestBanner(); }
+
+void GoogleAllAds::HideBanner() {
+  if (bannerView) {
+    bannerView->Destroy();
+  }
+}
+
+void GoogleAllAds::RequestInterstitial() {
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) {
+    return;
+  }
+  interstitial = std::make_unique<engine::ads::InterstitialAd>(*sdk, interstitialAdUnitId);
+  interstitial->LoadAd(engine::ads::AdRequest::Default());
+}
+
+void GoogleAllAds::RequestRewardedVideo() {
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) {
+    return;
+  }
+  rewardedAd = std::make_unique<engine::ads::RewardedAd>(*sdk, rewardedAdUnitId);
+  rewardedAd->OnAdLoaded(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdLoaded));
+  rewardedAd->OnAdFailedToLoad(
+      OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdFailedToLoad));
+  rewardedAd->OnAdOpening(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdOpening));
+  rewardedAd->OnAdFailedToShow(
+      OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdFailedToShow));
+  rewardedAd->OnUserEarnedReward(OnMainThread(*sdk, *this, &GoogleAllAds::HandleUserEarnedReward));
+  rewardedAd->OnAdClosed(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdClosed));
+  rewardedAd->LoadAd(engine::ads::AdRequest::Default());
+}
+
+void GoogleAllAds::RequestBanner() {
+  engine::ads::AdsSdk* sdk = Sdk();
+  if (!sdk) {
+    return;
+  }
+  // The banner replaced here leaves the screen with it: left up, nothing could hide it any more.
+  bannerView = std::make_unique<engine::ads::BannerView>(
+      *sdk, bannerAdUnitId, engine::ads::kBannerSize, engine::ads::AdPosition::Bottom);
+  bannerView->LoadAd(engine::ads::AdRequest::Default());
+}
+
+void GoogleAllAds::HandleRewardedAdLoaded(const AdSender& /*sender*/,
+                                          const engine::ads::AdEventArgs& /*args*/) {
+  GetEngine().GetLog().Info("HandleRewardedAdLoaded event received");
+}
+
+// Load failures stay silent: the next show request simply starts another load.
+void GoogleAllAds::HandleRewardedAdFailedToLoad(const AdSender& /*sender*/,
+                                                const engine::ads::AdError& /*error*/) {}
+
+void GoogleAllAds::HandleRewardedAdOpening(const AdSender& /*sender*/,
+                                           const engine::ads::AdEventArgs& /*args*/) {
+  GetEngine().GetLog().Info("HandleRewardedAdOpening event received");
+}
+
+void GoogleAllAds::HandleRewardedAdFailedToShow(const AdSender& /*sender*/,
+                                                const engine::ads::AdError& error) {
+  GetEngine().GetLog().Info("HandleRewardedAdFailedToShow event received with message: " +
+                            error.message);
+}
+
+void GoogleAllAds::HandleRewardedAdClosed(const AdSender& /*sender*/,
+                                          const engine::ads::AdEventArgs& /*args*/) {
+  GetEngine().GetLog().Info("HandleRewardedAdClosed event received");
+}
+
+void GoogleAllAds::HandleUserEarnedReward(const AdSender& /*sender*/,
+                                          const engine::ads::Reward& /*reward*/) {
+  GetEngine().GetLog().Info("Ad Completed Successfully");
+}
+
+}  // namespace menus
