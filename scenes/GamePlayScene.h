@@ -1,15 +1,16 @@
 #pragma once
-/// The "GamePlay" scene: the outdoor world every level is played in.
+/// The "GamePlay" scene: the outdoor world every level is played in, the player, one group per
+/// level, the gameplay manager with its panels and the level set-up.
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "scenes/LevelData.h"
+#include "scenes/world/World.h"
 
 namespace engine {
 class Engine;
-}
-
-namespace world {
-struct World;
 }
 
 namespace scenes {
@@ -17,12 +18,20 @@ namespace scenes {
 /// File of the levels and the world's shape settings, inside the data folder.
 inline constexpr const char* kLevelsFile = "levels.json";
 
-/// Reads and checks the world settings from the data folder and generates the world once;
-/// returns the error (naming the file and the field) instead when the data is bad.
-std::string LoadGamePlayWorld(engine::Engine& engine, std::shared_ptr<const world::World>& out);
+/// Everything "GamePlay" is built from, read and checked once at start-up.
+struct GamePlayContent {
+  world::World world;
+  std::vector<LevelData> levels;
+};
 
-/// Builds the world's objects (terrain, boundary, trees, rocks, with colliders) and loads its
-/// navigation mesh (from the disk cache when the world is unchanged).
-void BuildGamePlay(engine::Engine& engine, const world::World& world);
+/// Reads and checks the levels file from the data folder and generates the world once; returns
+/// the error (naming the file, the level and the field) instead when the data is bad.
+std::string LoadGamePlayContent(engine::Engine& engine,
+                                std::shared_ptr<const GamePlayContent>& out);
+
+/// Builds the scene: the world's objects (terrain, boundary, trees, rocks, with colliders) and
+/// its navigation mesh (from the disk cache when the world is unchanged), the player with its
+/// weapons, the level groups with their kill tallies, and the gameplay screen.
+void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content);
 
 }  // namespace scenes

@@ -3,22 +3,36 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
+#include "engine/services/Assets.h"
+#include "menus/AdSettings.h"
+#include "scenes/GameAudio.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/world/World.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/MenuScenes.h"
 
 namespace scenes {
 
 std::string RegisterAll(engine::Engine& engine) {
-  std::shared_ptr<const world::World> world;
-  if (std::string error = LoadGamePlayWorld(engine, world); !error.empty()) {
+  std::shared_ptr<const GamePlayContent> content;
+  if (std::string error = LoadGamePlayContent(engine, content); !error.empty()) {
     return error;
   }
-  // The game's own menus arrive with the game flow; until then the title card stands alone.
-  engine.RegisterScene("Title", [](engine::Engine& e) { e.CreateObject("Title"); });
-  engine.RegisterScene("GamePlay", [world](engine::Engine& e) { BuildGamePlay(e, *world); });
+  engine::AssetResult<menus::AdSettings> ads = menus::LoadAdSettings(engine.Get<engine::Assets>());
+  if (!ads) {
+    return ads.error;
+  }
+  RegisterGameAudio(engine);
+  engine.RegisterScene(kSplashScene,
+                       [ads = *ads.value](engine::Engine& e) { BuildSplash(e, ads); });
+  engine.RegisterScene("MainMenu", BuildMainMenu);
+  engine.RegisterScene("LevelSelection", [levels = content->levels.size()](engine::Engine& e) {
+    BuildLevelSelection(e, levels);
+  });
+  engine.RegisterScene("LoadingScene", BuildLoading);
+  engine.RegisterScene("GamePlay", [content](engine::Engine& e) { BuildGamePlay(e, *content); });
   return {};
 }
 
-std::string FirstScene() { return "Title"; }
+std::string FirstScene() { return kSplashScene; }
 
 }  // namespace scenes

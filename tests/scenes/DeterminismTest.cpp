@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "GameTestEngine.h"
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Hash64.h"
@@ -13,7 +14,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/services/Assets.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -36,13 +36,9 @@ struct Wander : engine::Behaviour<Wander> {
   }
 };
 
-std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& cache) {
-  engine::Engine engine(seed);
-  engine.AddModule(std::make_unique<engine::Assets>(TG_DATA_FOLDER));
-  engine.AddModule(std::make_unique<engine::Physics>(engine));
-  engine::NavMeshOptions navigation;
-  navigation.cacheFolder = cache;
-  engine.AddModule(std::make_unique<engine::NavMesh>(engine, navigation));
+std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& save) {
+  game::test::GameTestEngine game(save, seed);
+  engine::Engine& engine = game.Engine();
   EXPECT_EQ(scenes::RegisterAll(engine), "");
   engine.LoadScene("GamePlay");
 
@@ -84,11 +80,11 @@ std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& cache
 }
 
 TEST(Determinism, TheSameSeedAndStepsPlayTheSameAndAnotherSeedDoesNot) {
-  engine::test::ScratchFolder cache;
-  const std::uint64_t first = PlayAndHash(7, cache.Path());   // builds the navigation mesh
-  const std::uint64_t second = PlayAndHash(7, cache.Path());  // reads it from the cache
+  engine::test::ScratchFolder save;
+  const std::uint64_t first = PlayAndHash(7, save.Path());   // builds the navigation mesh
+  const std::uint64_t second = PlayAndHash(7, save.Path());  // reads it from the cache
   EXPECT_EQ(first, second);
-  EXPECT_NE(PlayAndHash(8, cache.Path()), first);
+  EXPECT_NE(PlayAndHash(8, save.Path()), first);
 }
 
 }  // namespace

@@ -1,66 +1,117 @@
+// The "GamePlay" scene as a level starts in it: the world with its navigation mesh, the stored
+// level's group, spawn point and tally, and bad level data refused before anything is built.
+
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
+#include "GameTestEngine.h"
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/host/ObjectFinder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Assets.h"
+#include "engine/ui/Text.h"
+#include "game/EnemyLeft.h"
+#include "game/Preferences.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-// The game's scenes over the packaged data, with the modules "GamePlay" stands on.
-struct GameEngine {
-  explicit GameEngine(const std::filesystem::path& dataFolder,
-                      const std::filesystem::path& cacheFolder) {
-    engine.AddModule(std::make_unique<engine::Assets>(dataFolder));
-    engine.AddModule(std::make_unique<engine::Physics>(engine));
-    engine::NavMeshOptions navigation;
-    navigation.cacheFolder = cacheFolder;
-    engine.AddModule(std::make_unique<engine::NavMesh>(engine, navigation));
+using game::test::GameTestEngine;
+
+engine::Object& Find(const engine::Engine& engine, std::string_view path) {
+  engine::host::Lookup<engine::Object> found =
+      engine::host::FindObject(engine, path, engine::host::Scope::Loaded);
+  if (!found.found) {
+    throw std::runtime_error(found.error);
   }
-  engine::Engine engine;
-  engine::LogCapture log{engine.GetLog()};
-};
+  return *found.found;
+}
+
+// Plays `storedLevel` from a fresh save: registers the scenes, loads "GamePlay", runs a frame.
+void StartLevel(GameTestEngine& game, std::int32_t storedLevel) {
+  ASSERT_EQ(scenes::RegisterAll(game.Engine()), "");
+  game::Preferences::Instance(game.Store()).SetLevel(storedLevel);
+  game.Engine().LoadScene("GamePlay");
+  game.Frames(2);
+}
 
 TEST(GamePlayScene, StandsOnTheGeneratedWorldAndReadsItsMeshFromTheCacheTheSecondTime) {
-  engine::test::ScratchFolder cache;
+  engine::test::ScratchFolder save;
   {
-    GameEngine game(TG_DATA_FOLDER, cache.Path());
-    ASSERT_EQ(scenes::RegisterAll(game.engine), "");
-    game.engine.LoadScene("GamePlay");
-    game.engine.Step(1.0 / 60.0);
-    EXPECT_TRUE(game.log.Contains("Navigation mesh built"));
+    GameTestEngine game(save.Path(), 1);
+    StartLevel(game, 1);
+    EXPECT_TRUE(game.Log().Contains("Navigation mesh built"));
 
     // A shot straight down from high above the middle lands on the ground, on the mesh.
-    auto& physics = game.engine.Get<engine::Physics>();
+    auto& physics = game.Engine().Get<engine::Physics>();
     const auto hit = physics.Raycast({0.0f, 500.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 1000.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->GetObject().Name(), "Terrain");
-    const engine::NavSample onMesh = game.engine.Get<engine::NavMesh>().SamplePosition(
+    const engine::NavSample onMesh = game.Engine().Get<engine::NavMesh>().SamplePosition(
         hit->point, 2.0f, engine::NavMesh::kAllAreas);
     EXPECT_TRUE(onMesh.found);
   }
-  GameEngine again(TG_DATA_FOLDER, cache.Path());
-  ASSERT_EQ(scenes::RegisterAll(again.engine), "");
-  again.engine.LoadScene("GamePlay");
-  EXPECT_TRUE(again.log.Contains("Navigation mesh read from"));
-  EXPECT_FALSE(again.log.Contains("Navigation mesh built"));
+  GameTestEngine again(save.Path(), 1);
+  StartLevel(again, 1);
+  EXPECT_TRUE(again.Log().Contains("Navigation mesh read from"));
+  EXPECT_FALSE(again.Log().Contains("Navigation mesh built"));
+}
+
+TEST(GamePlayScene, EachLevelSwitchesOnItsGroupAloneAndPlacesThePlayerAtItsSpawn) {
+  for (const std::int32_t level : {1, 4, 9, 10}) {
+    SCOPED_TRACE(level);
+    GameTestEngine game;
+    StartLevel(game, level);
+    const std::string group = "Level" + std::to_string(level);
+    for (std::int32_t other = 1; other <= 10; ++other) {
+      EXPECT_EQ(Find(game.Engine(), "Level" + std::to_string(other)).ActiveSelf(), other == level);
+    }
+    EXPECT_EQ(Find(game.Engine(), "Level9Timer").ActiveSelf(), level == 9);
+
+    const glm::vec3 spawn =
+        Find(game.Engine(), "SpawnPoint" + std::to_string(level)).GetTransform().Position();
+    const glm::vec3 player = Find(game.Engine(), "Player").GetTransform().Position();
+    EXPECT_LT(glm::distance(spawn, player), 1e-3f);
+
+    // The played level's tally is the registered one, and it counts that level's animals.
+    game::EnemyLeft* tally = game::EnemyLeft::instance.Get();
+    ASSERT_NE(tally, nullptr);
+    EXPECT_EQ(&tally->GetObject(), &Find(game.Engine(), group + "/EnemyLeft"));
+    const auto* shown = Find(game.Engine(), "finalEnemyShowText").GetComponent<engine::ui::Text>();
+    EXPECT_EQ(shown->text, std::to_string(tally->enterTotalEnimes) + "/" +
+                               std::to_string(tally->enterTotalEnimes));
+    EXPECT_TRUE(game.Log().Contains("level " + std::to_string(level)));
+  }
+}
+
+TEST(GamePlayScene, AStoredLevelOutsideTheListPlaysLevelOne) {
+  for (const std::int32_t level : {0, -2, 11}) {
+    SCOPED_TRACE(level);
+    GameTestEngine game;
+    StartLevel(game, level);
+    EXPECT_TRUE(Find(game.Engine(), "Level1").ActiveSelf());
+    EXPECT_EQ(game::Preferences::Instance(game.Store()).Level(), 1);
+  }
 }
 
 TEST(GamePlayScene, BadWorldDataIsAnErrorNamingTheFileAndTheField) {
   engine::test::ScratchFolder data;
   data.Write("levels.json", R"({"world": {"size": "large"}})");
-  GameEngine game(data.Path(), data.Path() / "cache");
-  const std::string error = scenes::RegisterAll(game.engine);
+  // The data is checked before anything else is needed: the data folder alone will do.
+  engine::Engine engine;
+  engine.AddModule(std::make_unique<engine::Assets>(data.Path()));
+  const std::string error = scenes::RegisterAll(engine);
   EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
   EXPECT_NE(error.find("world.size"), std::string::npos) << error;
-  EXPECT_FALSE(game.engine.HasScene("GamePlay"));
+  EXPECT_FALSE(engine.HasScene("GamePlay"));
 
-  engine::test::ScratchFolder empty;
-  GameEngine missing(empty.Path(), empty.Path() / "cache");
-  EXPECT_NE(scenes::RegisterAll(missing.engine).find("levels.json"), std::string::npos);
+  engine::Engine missing;
+  missing.AddModule(std::make_unique<engine::Assets>(data.Path() / "missing"));
+  EXPECT_NE(scenes::RegisterAll(missing).find("levels.json"), std::string::npos);
 }
 
 }  // namespace

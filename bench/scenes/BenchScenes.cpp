@@ -1,0 +1,78 @@
+// What a player waits for: the game's data read and checked at start-up, and the "GamePlay"
+// scene built each time a level starts.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/host/HeadlessEngine.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+// A headless engine saving into a fresh temporary folder, removed afterwards.
+class BenchEngine {
+ public:
+  BenchEngine() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tg-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+      throw std::runtime_error("mkdtemp failed");
+    }
+    save_ = pattern;
+    engine::host::HeadlessEngine made =
+        engine::host::CreateHeadlessEngine(1, {save_, TALLGRASS_DATA_DIR});
+    if (!made.engine) {
+      throw std::runtime_error(made.error);
+    }
+    engine_ = std::move(made.engine);
+  }
+  ~BenchEngine() {
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(save_, ignored);
+  }
+  engine::Engine& Engine() { return *engine_; }
+
+ private:
+  std::filesystem::path save_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+void Register(engine::Engine& engine, benchmark::State& state) {
+  if (const std::string error = scenes::RegisterAll(engine); !error.empty()) {
+    state.SkipWithError(error.c_str());
+  }
+}
+
+// Reading and checking levels.json and the settings, and generating the world from them.
+void BM_GameDataLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchEngine bench;
+    Register(bench.Engine(), state);
+  }
+}
+BENCHMARK(BM_GameDataLoad)->Unit(benchmark::kMillisecond);
+
+// Building "GamePlay" from the loaded data (the navigation mesh from its disk cache, as on every
+// level start after the first) and running its first frame, where the level is set up.
+void BM_GamePlaySceneLoad(benchmark::State& state) {
+  BenchEngine bench;
+  engine::Engine& engine = bench.Engine();
+  Register(engine, state);
+  engine.LoadScene("GamePlay");  // builds and caches the navigation mesh
+  engine.Step(1.0 / 60.0);
+  for (auto _ : state) {
+    engine.LoadScene("GamePlay");
+    engine.Step(1.0 / 60.0);
+  }
+}
+BENCHMARK(BM_GamePlaySceneLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,250 @@
+#include "scenes/GamePlayScreen.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
+#include "game/MissionUI.h"
+#include "game/ScoreScript.h"
+#include "game/Statistics.h"
+#include "game/Timers.h"
+#include "game/textoffscript.h"
+#include "game/textscript.h"
+#include "kit/FPSPlayer.h"
+#include "scenes/ui/Bind.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using game::GameManager;
+using ui::Bind;
+using ui::Placement;
+
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
+constexpr glm::vec2 kSmallButton{150.0f, 56.0f};
+constexpr glm::vec2 kWideButton{260.0f, 64.0f};
+
+// A full-screen panel, switched off until a handler opens it.
+engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine::Object& canvas,
+                        const std::string& heading, bool active = false) {
+  engine::Object& panel =
+      ui::Panel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
+  ui::Label(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
+  panel.SetActive(active);
+  return panel;
+}
+
+// One column of wide buttons down the middle of a panel, from the top.
+Placement Row(int index) {
+  return {kWideButton, kMiddle, {0.0f, 110.0f - 84.0f * static_cast<float>(index)}};
+}
+
+struct EndPanelTexts {
+  engine::ui::Text* coins = nullptr;
+  engine::ui::Text* total = nullptr;
+};
+
+// The coin balance and the level's number of animals, on a pause or end panel.
+EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::string& coinsName,
+                      const std::string& totalName) {
+  ui::Label(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -170.0f}}, "Coins");
+  EndPanelTexts texts;
+  texts.coins =
+      &ui::Label(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -170.0f}}, "0");
+  ui::Label(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -215.0f}}, "Animals");
+  texts.total =
+      &ui::Label(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -215.0f}}, "0");
+  return texts;
+}
+
+// Returns the kill tally's display.
+engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
+                                    GameManager& manager, game::MissionUI& briefing,
+                                    kit::FPSPlayer& player, game::ScoreScript& rewards) {
+  engine::Object& controls = ui::Group(engine, "pnGamePlay", &canvas, ui::kFill);
+  manager.pnGamePlay = controls;
+
+  ui::Button(engine, "btn_pause", &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause",
+             Bind(manager, &GameManager::btn_pause));
+  ui::Button(engine, "SettingOn", &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}},
+             "Settings", Bind(manager, &GameManager::SettingOn));
+  ui::Button(engine, "btnOpenBriefing", &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}},
+             "Mission", Bind(briefing, &game::MissionUI::btnOpenBriefing));
+  ui::Button(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
+             Bind(manager, &GameManager::LevelSkip));
+  ui::Button(engine, "WatchAddforHealth", &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}},
+             "Free health", Bind(manager, &GameManager::WatchAddforHealth));
+  ui::Button(engine, "WatchAddforCoin", &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}},
+             "Free coins", Bind(manager, &GameManager::WatchAddforCoin));
+
+  ui::Label(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
+            "Animals");
+  engine::ui::Text& tally = ui::Label(engine, "finalEnemyShowText", &controls,
+                                      {{120.0f, 40.0f}, kTop, {80.0f, -35.0f}}, "0/0");
+  ui::Label(engine, "CoinsCaption", &controls, {{120.0f, 40.0f}, kTopLeft, {70.0f, -35.0f}},
+            "Coins");
+  rewards.textScore =
+      ui::Label(engine, "textScore", &controls, {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
+
+  ui::Label(engine, "GrenadesCaption", &controls, {{160.0f, 36.0f}, kBottomRight, {-250.0f, 40.0f}},
+            "Grenades");
+  manager.TotalGrenadeLeft = ui::Label(engine, "TotalGrenadeLeft", &controls,
+                                       {{80.0f, 36.0f}, kBottomRight, {-130.0f, 40.0f}}, "0");
+  ui::Label(engine, "HealthPacksCaption", &controls,
+            {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
+  player.TotalHealthLefts = ui::Label(engine, "TotalHealthLefts", &controls,
+                                      {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
+
+  // One of these pops up after each kill.
+  std::size_t index = 0;
+  for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
+    engine::ui::Text& popUp = ui::Label(engine, "Reward" + std::to_string(++index), &controls,
+                                        {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40);
+    popUp.GetObject().SetActive(false);
+    rewards.scoreobjects.emplace_back(popUp.GetObject());
+  }
+
+  // The opening hint, gone after a few seconds of play.
+  engine::Object& hint =
+      ui::Group(engine, "HintPanel", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
+  engine::Object& hintText =
+      ui::Label(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
+                "Find the animals and hunt them down", 30)
+          .GetObject();
+  auto& hintTimer = hint.AddComponent<game::textscript>();
+  hintTimer.txtimage = hintText;
+  hintTimer.parent = hint;
+  hintTimer.timew8 = 4.0f;
+
+  engine::Object& go = engine.CreateObject("textoffscript", &controls);
+  go.AddComponent<game::textoffscript>().txt =
+      ui::Label(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
+          .GetObject();
+  return tally;
+}
+
+engine::Object& BuildLevel9Timer(engine::Engine& engine, engine::Object& canvas) {
+  engine::Object& timer =
+      ui::Group(engine, "Level9Timer", &canvas, {{260.0f, 50.0f}, kTop, {0.0f, -85.0f}});
+  ui::Label(engine, "TimeCaption", &timer, {{140.0f, 40.0f}, kMiddle, {-60.0f, 0.0f}}, "Time");
+  timer.AddComponent<game::Timers>().Timess =
+      ui::Label(engine, "Timess", &timer, {{100.0f, 40.0f}, kMiddle, {60.0f, 0.0f}}, "120");
+  timer.SetActive(false);
+  return timer;
+}
+
+void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager& manager,
+                    game::Statistics& readouts) {
+  engine::Object& pause = Overlay(engine, "pnPause", canvas, "Paused");
+  manager.pnPause = pause;
+  ui::Button(engine, "btn_resume", &pause, Row(0), "Resume",
+             Bind(manager, &GameManager::btn_resume));
+  ui::Button(engine, "btn_MainMenu", &pause, Row(1), "Main menu",
+             Bind(manager, &GameManager::btn_MainMenu));
+  const EndPanelTexts paused = Tallies(engine, pause, "scores", "TotalEnemiess");
+  readouts.scores = *paused.coins;
+  readouts.TotalEnemiess = *paused.total;
+
+  engine::Object& over = Overlay(engine, "pnGameOver", canvas, "You were mauled");
+  manager.pnGameOver = over;
+  ui::Button(engine, "btn_Replay", &over, Row(1), "Try again",
+             Bind(manager, &GameManager::btn_Replay));
+  ui::Button(engine, "btn_MainMenu", &over, Row(2), "Main menu",
+             Bind(manager, &GameManager::btn_MainMenu));
+  const EndPanelTexts lost = Tallies(engine, over, "scores2", "TotalEnemiess2");
+  readouts.scores2 = *lost.coins;
+  readouts.TotalEnemiess2 = *lost.total;
+
+  engine::Object& complete =
+      ui::Panel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::colours::kDark, 0.75f)
+          .GetObject();
+  manager.pnLevelComplete = complete;
+  manager.levelComp = ui::Label(engine, "levelComp", &complete,
+                                {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, "Level complete", 48)
+                          .GetObject();
+  engine::Object& gameComplete =
+      ui::Label(engine, "GameComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
+                "Every hunt is done", 48)
+          .GetObject();
+  gameComplete.SetActive(false);
+  manager.GameComp = gameComplete;
+  manager.nextButton = ui::Button(engine, "btn_Next", &complete, Row(1), "Next level",
+                                  Bind(manager, &GameManager::btn_Next))
+                           .GetObject();
+  ui::Button(engine, "btn_Replay", &complete, Row(2), "Play again",
+             Bind(manager, &GameManager::btn_Replay));
+  ui::Button(engine, "btn_MainMenu", &complete, Row(3), "Main menu",
+             Bind(manager, &GameManager::btn_MainMenu));
+  const EndPanelTexts won = Tallies(engine, complete, "scores1", "TotalEnemiess1");
+  readouts.SetScores1(*won.coins);
+  readouts.TotalEnemiess1 = *won.total;
+  complete.SetActive(false);
+}
+
+void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameManager& manager) {
+  engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
+  manager.settingPanel = settings;
+  ui::Button(engine, "SoundOn", &settings, Row(0), "Music on",
+             Bind(manager, &GameManager::SoundOn));
+  ui::Button(engine, "SoundOff", &settings, Row(1), "Music off",
+             Bind(manager, &GameManager::SoundOff));
+  ui::Button(engine, "CustomizationOn", &settings, Row(2), "Controls",
+             Bind(manager, &GameManager::CustomizationOn));
+  ui::Button(engine, "SetingBack", &settings, Row(3), "Back",
+             Bind(manager, &GameManager::SetingBack));
+
+  engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
+  manager.customizationPanel = layout;
+  ui::Button(engine, "CustomizationSave", &layout, Row(3), "Save",
+             Bind(manager, &GameManager::CustomizationSave));
+
+  engine::Object& noAds = Overlay(engine, "AdsNotAvailable", canvas, "No video right now");
+  manager.AdsNotAvailable = noAds;
+  ui::Button(engine, "AdsNotAvai", &noAds, Row(2), "OK", Bind(manager, &GameManager::AdsNotAvai));
+}
+
+void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::MissionUI& briefing) {
+  engine::Object& panel = Overlay(engine, "panelMission", canvas, "Mission");
+  briefing.panelMission = panel;
+  briefing.txtMission =
+      ui::Label(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
+                "Hunt down the animals of this clearing before they hunt you.", 30);
+  ui::Button(engine, "btnCloseBriefing", &panel, Row(3), "Close",
+             Bind(briefing, &game::MissionUI::btnCloseBriefing));
+}
+
+}  // namespace
+
+GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
+                                   game::MissionUI& briefing, game::ScoreScript& rewards,
+                                   game::Statistics& readouts, kit::FPSPlayer& player) {
+  engine::Object& canvas = ui::Group(engine, "Canvas", nullptr, ui::kFill);
+
+  // The pain tint lies under every control and lets touches through.
+  engine::ui::Image& pain =
+      ui::Panel(engine, "painFadeObj", &canvas, ui::kFill, {0.7f, 0.0f, 0.0f}, 0.35f);
+  pain.raycastTarget = false;
+  pain.GetObject().SetActive(false);
+  player.painFadeObj = pain.GetObject();
+
+  engine::ui::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
+  engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
+  BuildEndPanels(engine, canvas, manager, readouts);
+  BuildSettingsPanels(engine, canvas, manager);
+  BuildBriefing(engine, canvas, briefing);
+
+  // Shown while the level is set up; the manager switches it off when play begins.
+  engine::Object& wait = Overlay(engine, "pnPleaseWait", canvas, "Please wait", true);
+  manager.pnPleaseWait = wait;
+  return {level9Timer, tally};
+}
+
+}  // namespace scenes

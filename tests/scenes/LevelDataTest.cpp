@@ -1,0 +1,107 @@
+// Reading the levels of data/levels.json: the game's own file, and bad data rejected with the
+// file, the level and the field named.
+
+#include "scenes/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scenes/world/DataReader.h"
+
+namespace {
+
+using scenes::kLevelCount;
+using scenes::ParseLevels;
+
+constexpr std::size_t kClearings = 10;
+
+// A levels file whose ten levels are all `level` except number `at` (1-based), which is `odd`.
+std::string LevelsWith(const std::string& level, std::size_t at = 0, const std::string& odd = "") {
+  std::string text = R"({"world": {}, "levels": [)";
+  for (std::size_t i = 1; i <= kLevelCount; ++i) {
+    text += (i == at ? odd : level) + (i < kLevelCount ? "," : "");
+  }
+  return text + "]}";
+}
+
+const std::string kGood = R"({"spawn": {"clearing": 2, "heading": 90}, "enterTotalEnimes": 4})";
+
+TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsInItsClearings) {
+  std::ifstream file(TG_DATA_FOLDER "/levels.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto levels = ParseLevels(text.str(), "levels.json", kClearings);
+  ASSERT_EQ(levels.size(), kLevelCount);
+  for (const scenes::LevelData& level : levels) {
+    EXPECT_GE(level.spawnClearing, 1);
+    EXPECT_LE(level.spawnClearing, static_cast<std::int32_t>(kClearings));
+    EXPECT_GT(level.enterTotalEnimes, 0);
+  }
+}
+
+TEST(LevelData, ReadsEachLevelsSpawnAndTally) {
+  const auto levels =
+      ParseLevels(LevelsWith(kGood, 9, R"({"spawn": {"clearing": 10}, "enterTotalEnimes": 0})"),
+                  "levels.json", kClearings);
+  ASSERT_EQ(levels.size(), kLevelCount);
+  EXPECT_EQ(levels[0].spawnClearing, 2);
+  EXPECT_EQ(levels[0].spawnHeading, 90.0f);
+  EXPECT_EQ(levels[0].enterTotalEnimes, 4);
+  EXPECT_EQ(levels[8].spawnClearing, 10);
+  EXPECT_EQ(levels[8].spawnHeading, 0.0f);  // heading may be left out
+  EXPECT_EQ(levels[8].enterTotalEnimes, 0);
+}
+
+TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"{\"world\": {}", "levels.json: not valid JSON"},
+      {R"({"world": {}})", "levels.json: levels: missing"},
+      {R"({"world": {}, "levels": {}})",
+       "levels.json: levels: must be a list of 10 levels, found no list"},
+      {R"({"world": {}, "levels": [)" + kGood + "]}",
+       "levels.json: levels: must be a list of 10 levels, found 1 entries"},
+      {LevelsWith(kGood) + "x", "levels.json: not valid JSON"},
+      {LevelsWith(kGood, 4, "3"), "levels.json: level 4: must be an object"},
+      {LevelsWith(kGood, 2, R"({"enterTotalEnimes": 3})"), "levels.json: level 2.spawn: missing"},
+      {LevelsWith(kGood, 5, R"({"spawn": {"clearing": 1}})"),
+       "levels.json: level 5.enterTotalEnimes: missing"},
+      {LevelsWith(kGood, 3, R"({"spawn": {"clearing": 1}, "enterTotalEnimes": "six"})"),
+       "levels.json: level 3.enterTotalEnimes: must be a whole number from 0 to 100"},
+      {LevelsWith(kGood, 3, R"({"spawn": {"clearing": 1}, "enterTotalEnimes": -1})"),
+       "levels.json: level 3.enterTotalEnimes: must be a whole number from 0 to 100"},
+      {LevelsWith(kGood, 7, R"({"spawn": {"clearing": 11}, "enterTotalEnimes": 1})"),
+       "levels.json: level 7.spawn.clearing: must be a whole number from 1 to 10"},
+      {LevelsWith(kGood, 7, R"({"spawn": {"clearing": 0}, "enterTotalEnimes": 1})"),
+       "levels.json: level 7.spawn.clearing: must be a whole number from 1 to 10"},
+      {LevelsWith(kGood, 1, R"({"spawn": {"heading": 5}, "enterTotalEnimes": 1})"),
+       "levels.json: level 1.spawn.clearing: missing"},
+      {LevelsWith(kGood, 1, R"({"spawn": 2, "enterTotalEnimes": 1})"),
+       "levels.json: level 1.spawn: must be a {\"clearing\", \"heading\"} object"},
+      {LevelsWith(kGood, 6,
+                  R"({"spawn": {"clearing": 1, "heading": "north"}, "enterTotalEnimes": 1})"),
+       "levels.json: level 6.spawn.heading: must be a number from -360 to 360"},
+      {LevelsWith(kGood, 10, R"({"spawn": {"clearing": 1}, "enterTotalEnimes": 1, "boss": 1})"),
+       "levels.json: level 10.boss: unknown field"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ParseLevels(c.text, "levels.json", kClearings);
+      ADD_FAILURE() << "expected an error";
+    } catch (const world::DataError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
+    }
+  }
+}
+
+TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
+  EXPECT_THROW(ParseLevels(LevelsWith(kGood), "levels.json", 0), world::DataError);
+}
+
+}  // namespace
