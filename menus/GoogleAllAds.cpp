@@ -73,8 +73,8 @@ void GoogleAllAds::Start() {
 
 engine::ads::AdsSdk* GoogleAllAds::Sdk() {
   engine::ads::AdsSdk* sdk = GetEngine().Find<engine::ads::AdsSdk>();
-  if (!sdk && !warnedNoSdk) {
-    warnedNoSdk = true;
+  if (!sdk && !warnedNoSdk_) {
+    warnedNoSdk_ = true;
     GetEngine().GetLog().Warning("GoogleAllAds: the engine has no ads SDK; no ads are served");
   }
   return sdk;

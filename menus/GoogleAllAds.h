@@ -77,7 +77,7 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   std::unique_ptr<engine::ads::BannerView> bannerView;
   std::unique_ptr<engine::ads::InterstitialAd> interstitial;
   std::unique_ptr<engine::ads::RewardedAd> rewardedAd;
-  bool warnedNoSdk = false;
+  bool warnedNoSdk_ = false;
 };
 
 }  // namespace menus

@@ -37,7 +37,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager) 
   auto& fps = player.AddComponent<kit::FPSPlayer>();
   fps.PainSound = player.AddComponent<engine::AudioSource>();
 
-  engine::Object& camera = engine.CreateObject("MainCamera", &player);
+  engine::Object& camera = engine.CreateObject("mainCamTransform", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
   const auto weapon = [&](const char* name, std::int32_t ammo) -> engine::Object& {
     engine::Object& gun = engine.CreateObject(name, &camera);

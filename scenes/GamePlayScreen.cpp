@@ -114,7 +114,7 @@ engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canv
 
   // The opening hint, gone after a few seconds of play.
   engine::Object& hint =
-      ui::Group(engine, "HintPanel", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
+      ui::Group(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
   engine::Object& hintText =
       ui::Label(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
                 "Find the animals and hunt them down", 30)
