@@ -103,13 +103,18 @@ engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canv
   player.TotalHealthLefts = ui::Label(engine, "TotalHealthLefts", &controls,
                                       {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
 
-  // One of these pops up after each kill.
+  // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;
   for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
-    engine::ui::Text& popUp = ui::Label(engine, "Reward" + std::to_string(++index), &controls,
-                                        {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40);
-    popUp.GetObject().SetActive(false);
-    rewards.scoreobjects.emplace_back(popUp.GetObject());
+    engine::Object& popUp = ui::Label(engine, "Reward" + std::to_string(++index), &controls,
+                                      {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40)
+                                .GetObject();
+    auto& hide = popUp.AddComponent<game::textscript>();
+    hide.txtimage = popUp;
+    hide.parent = popUp;
+    hide.timew8 = 1.5f;
+    popUp.SetActive(false);
+    rewards.scoreobjects.emplace_back(popUp);
   }
 
   // The opening hint, gone after a few seconds of play.
@@ -124,7 +129,8 @@ engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canv
   hintTimer.parent = hint;
   hintTimer.timew8 = 4.0f;
 
-  engine::Object& go = engine.CreateObject("textoffscript", &controls);
+  // Its one countdown must not end with the controls when the player pauses at once.
+  engine::Object& go = engine.CreateObject("textoffscript", &canvas);
   go.AddComponent<game::textoffscript>().txt =
       ui::Label(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
           .GetObject();

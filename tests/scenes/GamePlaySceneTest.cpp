@@ -15,7 +15,9 @@
 #include "engine/services/Assets.h"
 #include "engine/ui/Text.h"
 #include "game/EnemyLeft.h"
+#include "game/GameManager.h"
 #include "game/Preferences.h"
+#include "game/ScoreScript.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -86,6 +88,31 @@ TEST(GamePlayScene, EachLevelSwitchesOnItsGroupAloneAndPlacesThePlayerAtItsSpawn
                                std::to_string(tally->enterTotalEnimes));
     EXPECT_TRUE(game.Log().Contains("level " + std::to_string(level)));
   }
+}
+
+TEST(GamePlayScene, KillPopUpsAndTheOpeningWordLeaveTheScreenAlsoAfterAnEarlyPause) {
+  GameTestEngine game;
+  StartLevel(game, 1);
+  auto* manager = game::GameManager::instance.Get();
+  ASSERT_NE(manager, nullptr);
+  manager->btn_pause();
+  game.Frames(1);
+  manager->btn_resume();
+  game.Seconds(1.0);
+  EXPECT_FALSE(Find(game.Engine(), "txt").ActiveSelf());
+
+  game::ScoreScript::instance->NewRandomObject();
+  game.Frames(1);
+  const auto shown = [&] {
+    int count = 0;
+    for (const char* name : {"Reward1", "Reward2", "Reward3"}) {
+      count += Find(game.Engine(), name).ActiveSelf() ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(shown(), 1);
+  game.Seconds(2.0);
+  EXPECT_EQ(shown(), 0);
 }
 
 TEST(GamePlayScene, AStoredLevelOutsideTheListPlaysLevelOne) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "scenes/world/DataReader.h"
+#include "scenes/world/WorldSettings.h"
 
 namespace {
 
@@ -29,17 +31,20 @@ std::string LevelsWith(const std::string& level, std::size_t at = 0, const std::
 
 const std::string kGood = R"({"spawn": {"clearing": 2, "heading": 90}, "enterTotalEnimes": 4})";
 
-TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsInItsClearings) {
+TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn) {
   std::ifstream file(TG_DATA_FOLDER "/levels.json");
   std::stringstream text;
   text << file.rdbuf();
-  const auto levels = ParseLevels(text.str(), "levels.json", kClearings);
+  const std::size_t clearings =
+      world::ParseWorldSettings(text.str(), "levels.json").clearings.size();
+  const auto levels = ParseLevels(text.str(), "levels.json", clearings);
   ASSERT_EQ(levels.size(), kLevelCount);
+  std::set<std::int32_t> starts;
   for (const scenes::LevelData& level : levels) {
-    EXPECT_GE(level.spawnClearing, 1);
-    EXPECT_LE(level.spawnClearing, static_cast<std::int32_t>(kClearings));
+    starts.insert(level.spawnClearing);
     EXPECT_GT(level.enterTotalEnimes, 0);
   }
+  EXPECT_EQ(starts.size(), kLevelCount) << "two levels start in the same clearing";
 }
 
 TEST(LevelData, ReadsEachLevelsSpawnAndTally) {
