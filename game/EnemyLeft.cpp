@@ -34,13 +34,7 @@ void EnemyLeft::Start() {
 void EnemyLeft::Update() {
   if (myenemiesleft == 0) {
     // A countdown is begun every frame the count is 0; the first to end completes the level.
-    // Countdowns begun at the same moment of game time end together, so while time stands
-    // still (pause, end panel) another one would only pile up waiting routines.
-    const double now = GetEngine().Time().Now();
-    if (!IsRoutineRunning(lastLevelCom_) || lastLevelComStart_ != now) {
-      lastLevelCom_ = StartRoutine(LevelCom());
-      lastLevelComStart_ = now;
-    }
+    levelCom_.Begin(*this, kCompletionDelaySeconds, [this] { return LevelCom(); });
   }
   // Extra kills past the total are shown as 0 and still lead to the countdown a frame later.
   if (myenemiesleft < 0) {

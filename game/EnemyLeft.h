@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "game/EveryFrameCountdown.h"
 
 namespace game {
 
@@ -38,8 +39,7 @@ class EnemyLeft : public engine::Behaviour<EnemyLeft> {
  private:
   engine::Routine LevelCom();
 
-  engine::RoutineId lastLevelCom_;
-  double lastLevelComStart_ = 0.0;
+  EveryFrameCountdown levelCom_;
 };
 
 }  // namespace game

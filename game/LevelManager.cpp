@@ -6,12 +6,11 @@
 #include "engine/core/Engine.h"
 #include "game/GameStore.h"
 #include "game/Preferences.h"
+#include "game/TimedLevel.h"
 
 namespace game {
 namespace {
 
-// The one level played against the clock.
-constexpr std::int32_t kTimedLevel = 9;
 // Where play goes when the stored level cannot be set up.
 constexpr std::int32_t kFallbackLevel = 1;
 

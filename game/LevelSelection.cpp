@@ -7,12 +7,11 @@
 #include "engine/ui/Image.h"
 #include "game/GameStore.h"
 #include "game/Preferences.h"
+#include "game/TimedLevel.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::int32_t kTimedLevel = 9;
 
 engine::Object* LockOf(engine::Object& button) {
   for (engine::Object* child : button.Children()) {

@@ -1,7 +1,5 @@
 #include "game/textscript.h"
 
-#include "engine/core/Engine.h"
-
 namespace game {
 
 void textscript::Describe(engine::TypeBuilder<textscript>& type) {
@@ -12,16 +10,7 @@ void textscript::Describe(engine::TypeBuilder<textscript>& type) {
 }
 
 void textscript::Update() {
-  // Countdowns of one length begun at the same moment of game time end together: while time
-  // stands still a new one each frame would change nothing and only pile up waiting routines.
-  const double now = GetEngine().Time().Now();
-  if (IsRoutineRunning(lastCountdown_) && lastCountdownStart_ == now &&
-      lastCountdownSeconds_ == timew8) {
-    return;
-  }
-  lastCountdown_ = StartRoutine(HideAfter(timew8));
-  lastCountdownStart_ = now;
-  lastCountdownSeconds_ = timew8;
+  countdown_.Begin(*this, timew8, [this, seconds = timew8] { return HideAfter(seconds); });
 }
 
 engine::Routine textscript::HideAfter(float seconds) {

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/EveryFrameCountdown.h"
 
 namespace game {
 
@@ -24,9 +25,7 @@ class textscript : public engine::Behaviour<textscript> {
  private:
   engine::Routine HideAfter(float seconds);
 
-  engine::RoutineId lastCountdown_;
-  double lastCountdownStart_ = 0.0;
-  float lastCountdownSeconds_ = 0.0f;
+  EveryFrameCountdown countdown_;
 };
 
 }  // namespace game
