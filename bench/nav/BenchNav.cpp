@@ -3,14 +3,12 @@
 // components against the same 200 on a bare DetourCrowd.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -19,6 +17,7 @@
 #include <glm/geometric.hpp>
 
 #include "GameWorld.h"
+#include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/nav/CrowdSetup.h"
 #include "engine/nav/DetourMesh.h"
@@ -51,28 +50,9 @@ void BM_NavMeshBuild(benchmark::State& state) {
 BENCHMARK(BM_NavMeshBuild)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NavMeshBuild)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// A cache folder of its own, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tg-navbench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-    }
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Hashing the inputs, reading and checking the file, handing the tiles to Detour.
 void BM_NavMeshCachedLoad(benchmark::State& state) {
-  ScratchFolder folder;
+  bench::ScratchFolder folder;  // a cache folder of its own
   engine::Engine engine;
   engine::NavMeshOptions options;
   options.cacheFolder = folder.Path();

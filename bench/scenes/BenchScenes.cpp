@@ -2,44 +2,33 @@
 // scene built each time a level starts.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessEngine.h"
 #include "scenes/Scenes.h"
 
 namespace {
 
-// A headless engine saving into a fresh temporary folder, removed afterwards.
+// A headless engine saving into a fresh scratch folder.
 class BenchEngine {
  public:
   BenchEngine() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tg-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
-    }
-    save_ = pattern;
     engine::host::HeadlessEngine made =
-        engine::host::CreateHeadlessEngine(1, {save_, TALLGRASS_DATA_DIR});
+        engine::host::CreateHeadlessEngine(1, {save_.Path(), TALLGRASS_DATA_DIR});
     if (!made.engine) {
       throw std::runtime_error(made.error);
     }
     engine_ = std::move(made.engine);
   }
-  ~BenchEngine() {
-    engine_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(save_, ignored);
-  }
   engine::Engine& Engine() { return *engine_; }
 
  private:
-  std::filesystem::path save_;
+  bench::ScratchFolder save_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

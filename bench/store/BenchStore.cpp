@@ -2,12 +2,11 @@
 // on Save, scene load, suspend and quit.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -16,23 +15,12 @@ namespace {
 // A store in a scratch folder next to the other temp files (a real disk, so fsync is paid).
 class ScratchStore {
  public:
-  ScratchStore() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tg-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) {
-      folder_ = pattern;
-      store_ = engine::KeyValueStore::Open(folder_, log_).store;
-    }
-  }
-  ~ScratchStore() {
-    store_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
+  ScratchStore() : store_(engine::KeyValueStore::Open(folder_.Path(), log_).store) {}
 
   engine::KeyValueStore* Get() { return store_.get(); }
 
  private:
-  std::filesystem::path folder_;
+  bench::ScratchFolder folder_;
   engine::Log log_;
   std::unique_ptr<engine::KeyValueStore> store_;
 };
