@@ -52,7 +52,7 @@ BENCHMARK(BM_NavMeshBuild)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond)
 
 // Hashing the inputs, reading and checking the file, handing the tiles to Detour.
 void BM_NavMeshCachedLoad(benchmark::State& state) {
-  bench::ScratchFolder folder;  // a cache folder of its own
+  engine::test::ScratchFolder folder;  // a cache folder of its own
   engine::Engine engine;
   engine::NavMeshOptions options;
   options.cacheFolder = folder.Path();

@@ -28,7 +28,7 @@ class BenchEngine {
   engine::Engine& Engine() { return *engine_; }
 
  private:
-  bench::ScratchFolder save_;
+  engine::test::ScratchFolder save_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

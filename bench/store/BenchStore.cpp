@@ -20,7 +20,7 @@ class ScratchStore {
   engine::KeyValueStore* Get() { return store_.get(); }
 
  private:
-  bench::ScratchFolder folder_;
+  engine::test::ScratchFolder folder_;
   engine::Log log_;
   std::unique_ptr<engine::KeyValueStore> store_;
 };

@@ -1,22 +1,23 @@
 #pragma once
-// A fresh folder under the test temp dir, removed with everything in it at the end.
+// A fresh folder under the system's temp dir (a real disk, so fsync is paid), removed with
+// everything in it at the end. Tests and benchmark programs share it.
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace engine::test {
 
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::string pattern = (std::filesystem::path(testing::TempDir()) / "tg-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tg-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp failed");
+      throw std::runtime_error("cannot make a scratch folder under " + pattern);
     }
     path_ = std::filesystem::canonical(pattern);
   }
