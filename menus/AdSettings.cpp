@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ads/AdUnitId.h"
+#include "engine/services/DataReader.h"
 
 namespace menus {
 namespace {
@@ -13,22 +14,18 @@ Result Failure(std::string_view place, const std::string& problem) {
   return {std::nullopt, std::string(kSettingsFile) + ": " + std::string(place) + ": " + problem};
 }
 
-// The id under `ads[field]`, or the reason it cannot serve as one.
-std::string ReadUnitId(const nlohmann::json& ads, const std::string& field, std::string& id) {
-  const auto found = ads.find(field);
-  if (found == ads.end()) {
-    return "missing";
+// The well-formed ad unit id under `field` of the "ads" object.
+std::string ReadUnitId(const engine::DataReader& ads, std::string_view field) {
+  const nlohmann::json& value = ads.Required(field);
+  if (!value.is_string()) {
+    ads.Fail(field, std::string("must be text, found ") + value.type_name());
   }
-  if (!found->is_string()) {
-    return std::string("must be text, found ") + found->type_name();
-  }
-  const std::string& text = found->get_ref<const std::string&>();
-  if (std::string reason = engine::ads::AdUnitIdError(text); !reason.empty()) {
+  const std::string& id = value.get_ref<const std::string&>();
+  if (std::string reason = engine::ads::AdUnitIdError(id); !reason.empty()) {
     // The value comes from a file: quoted, so that it cannot break the log line.
-    return engine::ads::QuoteForLog(text) + ": " + reason;
+    ads.Fail(field, engine::ads::QuoteForLog(id) + ": " + reason);
   }
-  id = text;
-  return {};
+  return id;
 }
 
 }  // namespace
@@ -49,16 +46,14 @@ engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   if (!ads->is_object()) {
     return Failure("ads", std::string("must be an object, found ") + ads->type_name());
   }
+  const engine::DataReader reader(*ads, std::string(kSettingsFile), "ads");
   AdSettings settings;
-  const std::pair<const char*, std::string*> fields[] = {
-      {"interstitial", &settings.interstitial},
-      {"rewarded", &settings.rewarded},
-      {"banner", &settings.banner},
-  };
-  for (const auto& [field, id] : fields) {
-    if (std::string problem = ReadUnitId(*ads, field, *id); !problem.empty()) {
-      return Failure(std::string("ads.") + field, problem);
-    }
+  try {
+    settings.interstitial = ReadUnitId(reader, "interstitial");
+    settings.rewarded = ReadUnitId(reader, "rewarded");
+    settings.banner = ReadUnitId(reader, "banner");
+  } catch (const engine::DataError& error) {
+    return {std::nullopt, error.what()};
   }
   return {std::move(settings), {}};
 }

@@ -100,7 +100,7 @@ std::string LoadGamePlayContent(engine::Engine& engine,
   try {
     content->world = world::GenerateWorld(world::ParseWorldSettings(*text.value, kLevelsFile));
     content->levels = ParseLevels(*text.value, kLevelsFile, content->world.clearings.size());
-  } catch (const world::DataError& error) {
+  } catch (const engine::DataError& error) {
     return error.what();
   }
   // Whatever the settings allow must also be a world the navigation mesh can be built for.

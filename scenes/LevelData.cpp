@@ -1,12 +1,12 @@
 #include "scenes/LevelData.h"
 
-#include "scenes/world/DataReader.h"
+#include "engine/services/DataReader.h"
 
 namespace scenes {
 namespace {
 
-using world::DataError;
-using world::DataReader;
+using engine::DataError;
+using engine::DataReader;
 
 LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
                     const std::string& place, std::size_t clearingCount) {
@@ -34,7 +34,7 @@ LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
 
 std::vector<LevelData> ParseLevels(std::string_view text, const std::string& fileName,
                                    std::size_t clearingCount) {
-  const nlohmann::json root = world::ParseDataFile(text, fileName);
+  const nlohmann::json root = engine::ParseDataFile(text, fileName);
   if (!root.is_object()) {
     throw DataError(fileName + ": must hold a JSON object");
   }

@@ -24,7 +24,7 @@ struct LevelData {
 };
 
 /// Reads the "levels" list of a levels file's text; `fileName` only names the file in errors and
-/// `clearingCount` is the number of clearings the world has. Throws world::DataError naming the
+/// `clearingCount` is the number of clearings the world has. Throws engine::DataError naming the
 /// file, the level and the field: a missing list, a list of other than kLevelCount levels, and a
 /// missing, mistyped, out-of-range or unknown field.
 std::vector<LevelData> ParseLevels(std::string_view text, const std::string& fileName,

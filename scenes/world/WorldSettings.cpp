@@ -4,13 +4,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "scenes/world/DataReader.h"
+#include "engine/services/DataReader.h"
 
 namespace world {
 
 namespace {
 
+using engine::DataError;
+using engine::DataReader;
+using engine::ParseDataFile;
 using Json = nlohmann::json;
+
 void ReadClearings(const DataReader& reader, const Json& list, WorldSettings& settings,
                    const std::string& fileName) {
   constexpr std::size_t kMaxClearings = 64;

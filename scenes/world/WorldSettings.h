@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/world/DataReader.h"
+#include "engine/services/DataReader.h"
 
 namespace world {
 
@@ -48,7 +48,7 @@ struct WorldSettings {
 
 /// Reads the "world" object of a levels file's text; `fileName` only names the file in errors.
 /// Other top-level keys are left alone; missing world fields keep their defaults; unknown
-/// world fields and out-of-range values throw DataError.
+/// world fields and out-of-range values throw engine::DataError.
 WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileName);
 /// Reads and parses the levels file at `path`; a missing or unreadable file throws too.
 WorldSettings LoadWorldSettings(const std::string& path);

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "scenes/world/DataReader.h"
+#include "engine/services/DataReader.h"
 #include "scenes/world/WorldSettings.h"
 
 namespace {
@@ -99,14 +99,14 @@ TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
     try {
       ParseLevels(c.text, "levels.json", kClearings);
       ADD_FAILURE() << "expected an error";
-    } catch (const world::DataError& error) {
+    } catch (const engine::DataError& error) {
       EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
     }
   }
 }
 
 TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
-  EXPECT_THROW(ParseLevels(LevelsWith(kGood), "levels.json", 0), world::DataError);
+  EXPECT_THROW(ParseLevels(LevelsWith(kGood), "levels.json", 0), engine::DataError);
 }
 
 }  // namespace

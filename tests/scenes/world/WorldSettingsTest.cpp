@@ -11,6 +11,8 @@
 namespace world {
 namespace {
 
+using engine::DataError;
+
 TEST(WorldSettingsFile, TheGamesLevelsFileReads) {
   const WorldSettings settings = LoadWorldSettings(TG_LEVELS_FILE);
   EXPECT_GE(settings.size, 400.0f);

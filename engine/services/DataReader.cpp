@@ -1,10 +1,10 @@
-#include "scenes/world/DataReader.h"
+#include "engine/services/DataReader.h"
 
 #include <algorithm>
 #include <cmath>
 #include <sstream>
 
-namespace world {
+namespace engine {
 
 DataReader::DataReader(const Json& object, std::string fileName, std::string place)
     : object_(object), fileName_(std::move(fileName)), place_(std::move(place)) {}
@@ -79,4 +79,4 @@ nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName)
   }
 }
 
-}  // namespace world
+}  // namespace engine

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace world {
+namespace engine {
 
 /// A data error: the message names the file, the place and the field.
 class DataError : public std::runtime_error {
@@ -54,4 +54,4 @@ class DataReader {
 /// Parses `text` as JSON; a syntax error names the file and the byte.
 nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName);
 
-}  // namespace world
+}  // namespace engine
