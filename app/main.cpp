@@ -6,6 +6,6 @@
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
-  const engine::host::Game game{scenes::RegisterAll, scenes::FirstScene()};
-  return engine::host::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
+  const engine::Game game{scenes::RegisterAll, scenes::FirstScene()};
+  return engine::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
 }

@@ -26,7 +26,7 @@ class EnemyLeft : public engine::Behaviour<EnemyLeft> {
   /// Animals to kill in this level.
   std::int32_t enterTotalEnimes = 0;
   /// Shows the animals left, a slash and the total ("3/10").
-  engine::Ref<engine::ui::Text> finalEnemyShowText;
+  engine::Ref<engine::Text> finalEnemyShowText;
   /// Animals still to kill; each counted animal lowers it by one as it dies.
   std::int32_t myenemiesleft = 0;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/GoogleAllAds.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Network.h"
@@ -13,7 +14,6 @@
 #include "game/Preferences.h"
 #include "game/StoreKeys.h"
 #include "kit/WeaponBehavior.h"
-#include "menus/GoogleAllAds.h"
 
 namespace game {
 namespace {
@@ -35,7 +35,7 @@ kit::WeaponBehavior* WeaponOn(const engine::Ref<engine::Object>& object) {
 
 // Shows a loaded interstitial or starts loading one; the button never waits for it.
 void RequestInterstitial() {
-  if (auto* ads = menus::GoogleAllAds::Instance.Get()) {
+  if (auto* ads = ads::GoogleAllAds::Instance.Get()) {
     ads->InterstitialAdPlz();
   }
 }

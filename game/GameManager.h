@@ -47,7 +47,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   engine::Ref<engine::Object> SniperGun;
   engine::Ref<engine::Object> Grenade;
   /// Shows the grenades in stock.
-  engine::Ref<engine::ui::Text> TotalGrenadeLeft;
+  engine::Ref<engine::Text> TotalGrenadeLeft;
   /// Notice that no advertisement is available.
   engine::Ref<engine::Object> AdsNotAvailable;
 

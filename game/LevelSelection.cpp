@@ -44,7 +44,7 @@ void LevelSelection::ApplyLocks() {
     }
     const std::int32_t unlocked = Preferences::Instance(StoreOf(*this)).LevelUnlock();
     const bool open = static_cast<std::int64_t>(k) < unlocked;
-    if (auto* press = button->GetComponent<engine::ui::Button>()) {
+    if (auto* press = button->GetComponent<engine::Button>()) {
       press->interactable = open;
     }
     engine::Object* lock = LockOf(*button);
@@ -53,7 +53,7 @@ void LevelSelection::ApplyLocks() {
     }
     if (open) {
       lock->SetActive(false);
-    } else if (auto* picture = lock->GetComponent<engine::ui::Image>()) {
+    } else if (auto* picture = lock->GetComponent<engine::Image>()) {
       picture->sprite = LockSpriteOf(k);
     }
   }

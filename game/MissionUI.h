@@ -13,7 +13,7 @@ namespace game {
 class MissionUI : public engine::Behaviour<MissionUI> {
  public:
   /// Briefing text display; the panel carries its own content, so nothing writes it.
-  engine::Ref<engine::ui::Text> txtMission;
+  engine::Ref<engine::Text> txtMission;
   /// The briefing panel.
   engine::Ref<engine::Object> panelMission;
   /// Mission texts; unused, for the same reason. A plain member: there is no list-of-texts

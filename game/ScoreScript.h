@@ -25,7 +25,7 @@ class ScoreScript : public engine::Behaviour<ScoreScript> {
   /// Coins of the kill being paid; back to 0 once they are stored.
   std::int32_t currentscore = 0;
   /// Shows the coin balance.
-  engine::Ref<engine::ui::Text> textScore;
+  engine::Ref<engine::Text> textScore;
 
   static void Describe(engine::TypeBuilder<ScoreScript>& type);
 

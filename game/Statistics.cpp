@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 
-void Show(const engine::Ref<engine::ui::Text>& display, const std::string& text) {
+void Show(const engine::Ref<engine::Text>& display, const std::string& text) {
   if (display) {
     display->text = text;
   }

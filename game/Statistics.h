@@ -19,15 +19,15 @@ class Statistics : public engine::Behaviour<Statistics> {
   /// Copy of the stored coin balance.
   std::int32_t myscore = 0;
   // The three coin displays.
-  engine::Ref<engine::ui::Text> scores;
-  engine::Ref<engine::ui::Text> scores1;
-  engine::Ref<engine::ui::Text> scores2;
+  engine::Ref<engine::Text> scores;
+  engine::Ref<engine::Text> scores1;
+  engine::Ref<engine::Text> scores2;
   /// Not used.
   std::int32_t TotalEnmiies = 0;
   // The three displays of the level's total of animals.
-  engine::Ref<engine::ui::Text> TotalEnemiess;
-  engine::Ref<engine::ui::Text> TotalEnemiess1;
-  engine::Ref<engine::ui::Text> TotalEnemiess2;
+  engine::Ref<engine::Text> TotalEnemiess;
+  engine::Ref<engine::Text> TotalEnemiess1;
+  engine::Ref<engine::Text> TotalEnemiess2;
 
   static void Describe(engine::TypeBuilder<Statistics>& type);
 
@@ -40,8 +40,8 @@ class Statistics : public engine::Behaviour<Statistics> {
   void TotalEnemies(std::int32_t value);
 
   /// The second coin display, offered for reading and replacing.
-  engine::Ref<engine::ui::Text> Scores1() const { return scores1; }
-  void SetScores1(engine::Ref<engine::ui::Text> display) { scores1 = std::move(display); }
+  engine::Ref<engine::Text> Scores1() const { return scores1; }
+  void SetScores1(engine::Ref<engine::Text> display) { scores1 = std::move(display); }
 };
 
 }  // namespace game

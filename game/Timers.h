@@ -14,7 +14,7 @@ namespace game {
 class Timers : public engine::Behaviour<Timers> {
  public:
   /// Shows the seconds left.
-  engine::Ref<engine::ui::Text> Timess;
+  engine::Ref<engine::Text> Timess;
   /// Seconds left; the level is won when it falls below 0.
   std::int32_t timess = 120;
 

@@ -26,7 +26,7 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   /// The hit points the player started with; a health pack restores to this value.
   float TemporaryHealth = 0.0f;
   /// Shows the health packs in stock.
-  engine::Ref<engine::ui::Text> TotalHealthLefts;
+  engine::Ref<engine::Text> TotalHealthLefts;
 
   static void Describe(engine::TypeBuilder<FPSPlayer>& type) {
     type.Name("FPSPlayer")

@@ -74,7 +74,7 @@ std::vector<engine::Ref<engine::Object>> BuildSpawnPoints(engine::Engine& engine
 // set-up switches on wakes, so only the played level's tally registers.
 std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine,
                                                           const GamePlayContent& content,
-                                                          engine::ui::Text& tallyDisplay) {
+                                                          engine::Text& tallyDisplay) {
   std::vector<engine::Ref<engine::Object>> groups;
   for (std::size_t i = 0; i < content.levels.size(); ++i) {
     engine::Object& group = engine.CreateObject("Level" + std::to_string(i + 1));

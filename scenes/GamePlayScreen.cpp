@@ -36,8 +36,8 @@ constexpr glm::vec2 kWideButton{260.0f, 64.0f};
 engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                         const std::string& heading, bool active = false) {
   engine::Object& panel =
-      ui::Panel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
-  ui::Label(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
   panel.SetActive(active);
   return panel;
 }
@@ -48,66 +48,68 @@ Placement Row(int index) {
 }
 
 struct EndPanelTexts {
-  engine::ui::Text* coins = nullptr;
-  engine::ui::Text* total = nullptr;
+  engine::Text* coins = nullptr;
+  engine::Text* total = nullptr;
 };
 
 // The coin balance and the level's number of animals, on a pause or end panel.
 EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::string& coinsName,
                       const std::string& totalName) {
-  ui::Label(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -170.0f}}, "Coins");
+  ui::AddLabel(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -170.0f}},
+               "Coins");
   EndPanelTexts texts;
   texts.coins =
-      &ui::Label(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -170.0f}}, "0");
-  ui::Label(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -215.0f}}, "Animals");
+      &ui::AddLabel(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -170.0f}}, "0");
+  ui::AddLabel(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -215.0f}},
+               "Animals");
   texts.total =
-      &ui::Label(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -215.0f}}, "0");
+      &ui::AddLabel(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -215.0f}}, "0");
   return texts;
 }
 
 // Returns the kill tally's display.
-engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
-                                    GameManager& manager, game::MissionUI& briefing,
-                                    kit::FPSPlayer& player, game::ScoreScript& rewards) {
-  engine::Object& controls = ui::Group(engine, "pnGamePlay", &canvas, ui::kFill);
+engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
+                                GameManager& manager, game::MissionUI& briefing,
+                                kit::FPSPlayer& player, game::ScoreScript& rewards) {
+  engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
 
-  ui::Button(engine, "btn_pause", &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause",
-             Bind(manager, &GameManager::btn_pause));
-  ui::Button(engine, "SettingOn", &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}},
-             "Settings", Bind(manager, &GameManager::SettingOn));
-  ui::Button(engine, "btnOpenBriefing", &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}},
-             "Mission", Bind(briefing, &game::MissionUI::btnOpenBriefing));
-  ui::Button(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
-             Bind(manager, &GameManager::LevelSkip));
-  ui::Button(engine, "WatchAddforHealth", &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}},
-             "Free health", Bind(manager, &GameManager::WatchAddforHealth));
-  ui::Button(engine, "WatchAddforCoin", &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}},
-             "Free coins", Bind(manager, &GameManager::WatchAddforCoin));
+  ui::AddButton(engine, "btn_pause", &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}},
+                "Pause", Bind(manager, &GameManager::btn_pause));
+  ui::AddButton(engine, "SettingOn", &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}},
+                "Settings", Bind(manager, &GameManager::SettingOn));
+  ui::AddButton(engine, "btnOpenBriefing", &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}},
+                "Mission", Bind(briefing, &game::MissionUI::btnOpenBriefing));
+  ui::AddButton(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
+                Bind(manager, &GameManager::LevelSkip));
+  ui::AddButton(engine, "WatchAddforHealth", &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}},
+                "Free health", Bind(manager, &GameManager::WatchAddforHealth));
+  ui::AddButton(engine, "WatchAddforCoin", &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}},
+                "Free coins", Bind(manager, &GameManager::WatchAddforCoin));
 
-  ui::Label(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
-            "Animals");
-  engine::ui::Text& tally = ui::Label(engine, "finalEnemyShowText", &controls,
-                                      {{120.0f, 40.0f}, kTop, {80.0f, -35.0f}}, "0/0");
-  ui::Label(engine, "CoinsCaption", &controls, {{120.0f, 40.0f}, kTopLeft, {70.0f, -35.0f}},
-            "Coins");
-  rewards.textScore =
-      ui::Label(engine, "textScore", &controls, {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
+  ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
+               "Animals");
+  engine::Text& tally = ui::AddLabel(engine, "finalEnemyShowText", &controls,
+                                     {{120.0f, 40.0f}, kTop, {80.0f, -35.0f}}, "0/0");
+  ui::AddLabel(engine, "CoinsCaption", &controls, {{120.0f, 40.0f}, kTopLeft, {70.0f, -35.0f}},
+               "Coins");
+  rewards.textScore = ui::AddLabel(engine, "textScore", &controls,
+                                   {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
 
-  ui::Label(engine, "GrenadesCaption", &controls, {{160.0f, 36.0f}, kBottomRight, {-250.0f, 40.0f}},
-            "Grenades");
-  manager.TotalGrenadeLeft = ui::Label(engine, "TotalGrenadeLeft", &controls,
-                                       {{80.0f, 36.0f}, kBottomRight, {-130.0f, 40.0f}}, "0");
-  ui::Label(engine, "HealthPacksCaption", &controls,
-            {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
-  player.TotalHealthLefts = ui::Label(engine, "TotalHealthLefts", &controls,
-                                      {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
+  ui::AddLabel(engine, "GrenadesCaption", &controls,
+               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 40.0f}}, "Grenades");
+  manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
+                                          {{80.0f, 36.0f}, kBottomRight, {-130.0f, 40.0f}}, "0");
+  ui::AddLabel(engine, "HealthPacksCaption", &controls,
+               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
+  player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
+                                         {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
 
   // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;
   for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
-    engine::Object& popUp = ui::Label(engine, "Reward" + std::to_string(++index), &controls,
-                                      {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40)
+    engine::Object& popUp = ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
+                                         {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40)
                                 .GetObject();
     auto& hide = popUp.AddComponent<game::textscript>();
     hide.txtimage = popUp;
@@ -119,10 +121,10 @@ engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canv
 
   // The opening hint, gone after a few seconds of play.
   engine::Object& hint =
-      ui::Group(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
+      ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
   engine::Object& hintText =
-      ui::Label(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
-                "Find the animals and hunt them down", 30)
+      ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
+                   "Find the animals and hunt them down", 30)
           .GetObject();
   auto& hintTimer = hint.AddComponent<game::textscript>();
   hintTimer.txtimage = hintText;
@@ -132,17 +134,17 @@ engine::ui::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canv
   // Its one countdown must not end with the controls when the player pauses at once.
   engine::Object& go = engine.CreateObject("textoffscript", &canvas);
   go.AddComponent<game::textoffscript>().txt =
-      ui::Label(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
+      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
           .GetObject();
   return tally;
 }
 
 engine::Object& BuildLevel9Timer(engine::Engine& engine, engine::Object& canvas) {
   engine::Object& timer =
-      ui::Group(engine, "Level9Timer", &canvas, {{260.0f, 50.0f}, kTop, {0.0f, -85.0f}});
-  ui::Label(engine, "TimeCaption", &timer, {{140.0f, 40.0f}, kMiddle, {-60.0f, 0.0f}}, "Time");
+      ui::AddGroup(engine, "Level9Timer", &canvas, {{260.0f, 50.0f}, kTop, {0.0f, -85.0f}});
+  ui::AddLabel(engine, "TimeCaption", &timer, {{140.0f, 40.0f}, kMiddle, {-60.0f, 0.0f}}, "Time");
   timer.AddComponent<game::Timers>().Timess =
-      ui::Label(engine, "Timess", &timer, {{100.0f, 40.0f}, kMiddle, {60.0f, 0.0f}}, "120");
+      ui::AddLabel(engine, "Timess", &timer, {{100.0f, 40.0f}, kMiddle, {60.0f, 0.0f}}, "120");
   timer.SetActive(false);
   return timer;
 }
@@ -151,44 +153,44 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
                     game::Statistics& readouts) {
   engine::Object& pause = Overlay(engine, "pnPause", canvas, "Paused");
   manager.pnPause = pause;
-  ui::Button(engine, "btn_resume", &pause, Row(0), "Resume",
-             Bind(manager, &GameManager::btn_resume));
-  ui::Button(engine, "btn_MainMenu", &pause, Row(1), "Main menu",
-             Bind(manager, &GameManager::btn_MainMenu));
+  ui::AddButton(engine, "btn_resume", &pause, Row(0), "Resume",
+                Bind(manager, &GameManager::btn_resume));
+  ui::AddButton(engine, "btn_MainMenu", &pause, Row(1), "Main menu",
+                Bind(manager, &GameManager::btn_MainMenu));
   const EndPanelTexts paused = Tallies(engine, pause, "scores", "TotalEnemiess");
   readouts.scores = *paused.coins;
   readouts.TotalEnemiess = *paused.total;
 
   engine::Object& over = Overlay(engine, "pnGameOver", canvas, "You were mauled");
   manager.pnGameOver = over;
-  ui::Button(engine, "btn_Replay", &over, Row(1), "Try again",
-             Bind(manager, &GameManager::btn_Replay));
-  ui::Button(engine, "btn_MainMenu", &over, Row(2), "Main menu",
-             Bind(manager, &GameManager::btn_MainMenu));
+  ui::AddButton(engine, "btn_Replay", &over, Row(1), "Try again",
+                Bind(manager, &GameManager::btn_Replay));
+  ui::AddButton(engine, "btn_MainMenu", &over, Row(2), "Main menu",
+                Bind(manager, &GameManager::btn_MainMenu));
   const EndPanelTexts lost = Tallies(engine, over, "scores2", "TotalEnemiess2");
   readouts.scores2 = *lost.coins;
   readouts.TotalEnemiess2 = *lost.total;
 
   engine::Object& complete =
-      ui::Panel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::colours::kDark, 0.75f)
+      ui::AddPanel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::colours::kDark, 0.75f)
           .GetObject();
   manager.pnLevelComplete = complete;
-  manager.levelComp = ui::Label(engine, "levelComp", &complete,
-                                {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, "Level complete", 48)
+  manager.levelComp = ui::AddLabel(engine, "levelComp", &complete,
+                                   {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, "Level complete", 48)
                           .GetObject();
   engine::Object& gameComplete =
-      ui::Label(engine, "GameComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
-                "Every hunt is done", 48)
+      ui::AddLabel(engine, "GameComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
+                   "Every hunt is done", 48)
           .GetObject();
   gameComplete.SetActive(false);
   manager.GameComp = gameComplete;
-  manager.nextButton = ui::Button(engine, "btn_Next", &complete, Row(1), "Next level",
-                                  Bind(manager, &GameManager::btn_Next))
+  manager.nextButton = ui::AddButton(engine, "btn_Next", &complete, Row(1), "Next level",
+                                     Bind(manager, &GameManager::btn_Next))
                            .GetObject();
-  ui::Button(engine, "btn_Replay", &complete, Row(2), "Play again",
-             Bind(manager, &GameManager::btn_Replay));
-  ui::Button(engine, "btn_MainMenu", &complete, Row(3), "Main menu",
-             Bind(manager, &GameManager::btn_MainMenu));
+  ui::AddButton(engine, "btn_Replay", &complete, Row(2), "Play again",
+                Bind(manager, &GameManager::btn_Replay));
+  ui::AddButton(engine, "btn_MainMenu", &complete, Row(3), "Main menu",
+                Bind(manager, &GameManager::btn_MainMenu));
   const EndPanelTexts won = Tallies(engine, complete, "scores1", "TotalEnemiess1");
   readouts.SetScores1(*won.coins);
   readouts.TotalEnemiess1 = *won.total;
@@ -198,33 +200,34 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
 void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameManager& manager) {
   engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
   manager.settingPanel = settings;
-  ui::Button(engine, "SoundOn", &settings, Row(0), "Music on",
-             Bind(manager, &GameManager::SoundOn));
-  ui::Button(engine, "SoundOff", &settings, Row(1), "Music off",
-             Bind(manager, &GameManager::SoundOff));
-  ui::Button(engine, "CustomizationOn", &settings, Row(2), "Controls",
-             Bind(manager, &GameManager::CustomizationOn));
-  ui::Button(engine, "SetingBack", &settings, Row(3), "Back",
-             Bind(manager, &GameManager::SetingBack));
+  ui::AddButton(engine, "SoundOn", &settings, Row(0), "Music on",
+                Bind(manager, &GameManager::SoundOn));
+  ui::AddButton(engine, "SoundOff", &settings, Row(1), "Music off",
+                Bind(manager, &GameManager::SoundOff));
+  ui::AddButton(engine, "CustomizationOn", &settings, Row(2), "Controls",
+                Bind(manager, &GameManager::CustomizationOn));
+  ui::AddButton(engine, "SetingBack", &settings, Row(3), "Back",
+                Bind(manager, &GameManager::SetingBack));
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;
-  ui::Button(engine, "CustomizationSave", &layout, Row(3), "Save",
-             Bind(manager, &GameManager::CustomizationSave));
+  ui::AddButton(engine, "CustomizationSave", &layout, Row(3), "Save",
+                Bind(manager, &GameManager::CustomizationSave));
 
   engine::Object& noAds = Overlay(engine, "AdsNotAvailable", canvas, "No video right now");
   manager.AdsNotAvailable = noAds;
-  ui::Button(engine, "AdsNotAvai", &noAds, Row(2), "OK", Bind(manager, &GameManager::AdsNotAvai));
+  ui::AddButton(engine, "AdsNotAvai", &noAds, Row(2), "OK",
+                Bind(manager, &GameManager::AdsNotAvai));
 }
 
 void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::MissionUI& briefing) {
   engine::Object& panel = Overlay(engine, "panelMission", canvas, "Mission");
   briefing.panelMission = panel;
   briefing.txtMission =
-      ui::Label(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
-                "Hunt down the animals of this clearing before they hunt you.", 30);
-  ui::Button(engine, "btnCloseBriefing", &panel, Row(3), "Close",
-             Bind(briefing, &game::MissionUI::btnCloseBriefing));
+      ui::AddLabel(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
+                   "Hunt down the animals of this clearing before they hunt you.", 30);
+  ui::AddButton(engine, "btnCloseBriefing", &panel, Row(3), "Close",
+                Bind(briefing, &game::MissionUI::btnCloseBriefing));
 }
 
 }  // namespace
@@ -232,16 +235,16 @@ void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::Mission
 GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
                                    game::MissionUI& briefing, game::ScoreScript& rewards,
                                    game::Statistics& readouts, kit::FPSPlayer& player) {
-  engine::Object& canvas = ui::Group(engine, "Canvas", nullptr, ui::kFill);
+  engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
 
   // The pain tint lies under every control and lets touches through.
-  engine::ui::Image& pain =
-      ui::Panel(engine, "painFadeObj", &canvas, ui::kFill, {0.7f, 0.0f, 0.0f}, 0.35f);
+  engine::Image& pain =
+      ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, {0.7f, 0.0f, 0.0f}, 0.35f);
   pain.raycastTarget = false;
   pain.GetObject().SetActive(false);
   player.painFadeObj = pain.GetObject();
 
-  engine::ui::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
+  engine::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
   engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
   BuildEndPanels(engine, canvas, manager, readouts);
   BuildSettingsPanels(engine, canvas, manager);

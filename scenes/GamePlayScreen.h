@@ -5,9 +5,7 @@
 namespace engine {
 class Engine;
 class Object;
-namespace ui {
 class Text;
-}
 }  // namespace engine
 
 namespace game {
@@ -28,7 +26,7 @@ struct GamePlayScreen {
   /// The level-9 countdown with its display, switched off.
   engine::Object& level9Timer;
   /// Shows the animals left out of the level's total.
-  engine::ui::Text& finalEnemyShowText;
+  engine::Text& finalEnemyShowText;
 };
 
 /// Builds the screen under a new root "Canvas" and points the components' fields at its

@@ -32,13 +32,14 @@ void BuildLevelButtons(engine::Engine& engine, engine::Object& panel, LevelSelec
         kLevelButton,
         {0.0f, 1.0f},
         {120.0f + cell.x * kLevelSpacing.x, -260.0f - cell.y * kLevelSpacing.y}};
-    engine::Object& button = ui::Button(engine, "btnSelectLevel" + std::to_string(level), &panel,
-                                        where, std::to_string(level),
-                                        ui::Bind(selection, &LevelSelection::btnSelectLevel, level))
-                                 .GetObject();
+    engine::Object& button =
+        ui::AddButton(engine, "btnSelectLevel" + std::to_string(level), &panel, where,
+                      std::to_string(level),
+                      ui::Bind(selection, &LevelSelection::btnSelectLevel, level))
+            .GetObject();
     auto& lock =
-        ui::Panel(engine, "lock", &button, {{48.0f, 48.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}},
-                  ui::colours::kLocked, 1.0f);
+        ui::AddPanel(engine, "lock", &button, {{48.0f, 48.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}},
+                     ui::colours::kLocked, 1.0f);
     lock.sprite = kLockSprite;
     lock.raycastTarget = false;
     selection.levels.emplace_back(button);
@@ -49,13 +50,13 @@ void BuildLevelButtons(engine::Engine& engine, engine::Object& panel, LevelSelec
 engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
                                  LevelSelection& selection) {
   engine::Object& dialog =
-      ui::Panel(engine, "startmission", &panel, {{420.0f, 360.0f}, {1.0f, 0.5f}, {-250.0f, -20.0f}},
-                ui::colours::kDark, 0.85f)
+      ui::AddPanel(engine, "startmission", &panel,
+                   {{420.0f, 360.0f}, {1.0f, 0.5f}, {-250.0f, -20.0f}}, ui::colours::kDark, 0.85f)
           .GetObject();
-  ui::Label(engine, "Briefing", &dialog, {{380.0f, 120.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
-            "Track the herd. Take them down.", 28);
-  ui::Button(engine, "playbutton", &dialog, {{260.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}},
-             "Start hunt", ui::Bind(selection, &LevelSelection::playbutton));
+  ui::AddLabel(engine, "Briefing", &dialog, {{380.0f, 120.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
+               "Track the herd. Take them down.", 28);
+  ui::AddButton(engine, "playbutton", &dialog, {{260.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}},
+                "Start hunt", ui::Bind(selection, &LevelSelection::playbutton));
   dialog.SetActive(false);
   return dialog;
 }
@@ -63,11 +64,11 @@ engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
 }  // namespace
 
 void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
-  engine::Object& canvas = ui::Group(engine, "Canvas", nullptr, ui::kFill);
+  engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   engine::Object& panel =
-      ui::Panel(engine, "LevelPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
-  ui::Label(engine, "Heading", &panel, {{800.0f, 90.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
-            "Choose your hunt", 56);
+      ui::AddPanel(engine, "LevelPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 90.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
+               "Choose your hunt", 56);
 
   auto& selection = engine.CreateObject("LevelSelection").AddComponent<LevelSelection>();
   selection.BtnClickClip = kButtonClick;
@@ -75,10 +76,10 @@ void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
   BuildLevelButtons(engine, panel, selection, levelCount);
   selection.startmission = BuildStartDialog(engine, panel, selection);
 
-  ui::Button(engine, "TDM", &panel, {{260.0f, 70.0f}, {0.0f, 0.0f}, {260.0f, 70.0f}}, "Timed hunt",
-             ui::Bind(selection, &LevelSelection::TDM));
-  ui::Button(engine, "btn_back", &panel, {{200.0f, 70.0f}, {1.0f, 0.0f}, {-140.0f, 70.0f}}, "Back",
-             ui::Bind(selection, &LevelSelection::btn_back));
+  ui::AddButton(engine, "TDM", &panel, {{260.0f, 70.0f}, {0.0f, 0.0f}, {260.0f, 70.0f}},
+                "Timed hunt", ui::Bind(selection, &LevelSelection::TDM));
+  ui::AddButton(engine, "btn_back", &panel, {{200.0f, 70.0f}, {1.0f, 0.0f}, {-140.0f, 70.0f}},
+                "Back", ui::Bind(selection, &LevelSelection::btn_back));
 }
 
 }  // namespace scenes

@@ -1,13 +1,13 @@
 #include "scenes/MenuScenes.h"
 
+#include "ads/AdSettings.h"
+#include "ads/GoogleAllAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/LoadingScene.h"
 #include "game/SplashScene.h"
-#include "menus/AdSettings.h"
-#include "menus/GoogleAllAds.h"
 #include "menus/MainMenuUI.h"
 #include "scenes/GameAudio.h"
 #include "scenes/ui/Bind.h"
@@ -20,23 +20,23 @@ constexpr glm::vec2 kTitleSize{900.0f, 120.0f};
 
 // A full-screen backdrop with the game's title near the top.
 engine::Object& Backdrop(engine::Engine& engine, const char* name) {
-  engine::Object& canvas = ui::Group(engine, "Canvas", nullptr, ui::kFill);
+  engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   engine::Object& backdrop =
-      ui::Panel(engine, name, &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
-  ui::Label(engine, "Title", &backdrop, {kTitleSize, {0.5f, 1.0f}, {0.0f, -150.0f}}, "TALLGRASS",
-            96);
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
+  ui::AddLabel(engine, "Title", &backdrop, {kTitleSize, {0.5f, 1.0f}, {0.0f, -150.0f}}, "TALLGRASS",
+               96);
   return backdrop;
 }
 
 }  // namespace
 
-void BuildSplash(engine::Engine& engine, const menus::AdSettings& ads) {
+void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
   engine::Object& backdrop = Backdrop(engine, "SplashPanel");
-  ui::Label(engine, "Tagline", &backdrop, {{900.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -20.0f}},
-            "The hunt begins", 36);
+  ui::AddLabel(engine, "Tagline", &backdrop, {{900.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -20.0f}},
+               "The hunt begins", 36);
   engine.CreateObject("SplashScene").AddComponent<game::SplashScene>();
 
-  auto& manager = engine.CreateObject("GoogleAllAds").AddComponent<menus::GoogleAllAds>();
+  auto& manager = engine.CreateObject("GoogleAllAds").AddComponent<ads::GoogleAllAds>();
   manager.interstitialAdUnitId = ads.interstitial;
   manager.rewardedAdUnitId = ads.rewarded;
   manager.bannerAdUnitId = ads.banner;
@@ -48,8 +48,8 @@ void BuildMainMenu(engine::Engine& engine) {
   menu.BtnClickClip = kButtonClick;
 
   engine::Object& panel = Backdrop(engine, "MainmenuPanel");
-  ui::Button(engine, "btn_Play", &panel, {{320.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, -40.0f}}, "Play",
-             ui::Bind(menu, &menus::MainMenuUI::btn_Play));
+  ui::AddButton(engine, "btn_Play", &panel, {{320.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, -40.0f}}, "Play",
+                ui::Bind(menu, &menus::MainMenuUI::btn_Play));
 
   auto& music = engine.CreateObject("Music").AddComponent<engine::AudioSource>();
   music.clip = kMenuMusic;
@@ -59,8 +59,8 @@ void BuildMainMenu(engine::Engine& engine) {
 
 void BuildLoading(engine::Engine& engine) {
   engine::Object& backdrop = Backdrop(engine, "LoadingPanel");
-  ui::Label(engine, "Loading", &backdrop, {{600.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -40.0f}},
-            "Loading...", 40);
+  ui::AddLabel(engine, "Loading", &backdrop, {{600.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -40.0f}},
+               "Loading...", 40);
   engine.CreateObject("LoadingScene").AddComponent<game::LoadingScene>();
 }
 

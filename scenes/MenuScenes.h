@@ -7,7 +7,7 @@ namespace engine {
 class Engine;
 }
 
-namespace menus {
+namespace ads {
 struct AdSettings;
 }
 
@@ -18,7 +18,7 @@ inline constexpr const char* kSplashScene = "Splash";
 
 /// The splash: the title, the busy indicator, and after 3 s the main menu. The ads manager is
 /// made here, once per run, and lives on across scenes.
-void BuildSplash(engine::Engine& engine, const menus::AdSettings& ads);
+void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads);
 /// The main menu: the title, the play button and the menu's music.
 void BuildMainMenu(engine::Engine& engine);
 /// The loading scene: the busy indicator, then "GamePlay".

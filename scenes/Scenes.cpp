@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "ads/AdSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Assets.h"
-#include "menus/AdSettings.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
@@ -17,7 +17,7 @@ std::string RegisterAll(engine::Engine& engine) {
   if (std::string error = LoadGamePlayContent(engine, content); !error.empty()) {
     return error;
   }
-  engine::AssetResult<menus::AdSettings> ads = menus::LoadAdSettings(engine.Get<engine::Assets>());
+  engine::AssetResult<ads::AdSettings> ads = ads::LoadAdSettings(engine.Get<engine::Assets>());
   if (!ads) {
     return ads.error;
   }

@@ -7,8 +7,8 @@
 namespace navbench {
 
 const engine::NavBuildInput& GameWorld() {
-  static const engine::NavBuildInput input =
-      world::NavInputFor(world::GenerateWorld(world::LoadWorldSettings(TALLGRASS_LEVELS_FILE)));
+  static const engine::NavBuildInput input = scenes::world::NavInputFor(
+      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TALLGRASS_LEVELS_FILE)));
   return input;
 }
 

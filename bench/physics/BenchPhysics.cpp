@@ -19,16 +19,17 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-const world::World& GameWorld() {
-  static const world::World generated =
-      world::GenerateWorld(world::LoadWorldSettings(TG_LEVELS_FILE));
+const scenes::world::World& GameWorld() {
+  static const scenes::world::World generated =
+      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TG_LEVELS_FILE));
   return generated;
 }
 
 // The world in an engine with physics, one frame stepped so every collider has joined.
 struct WorldRig {
   WorldRig() : physics(engine.AddModule(std::make_unique<engine::Physics>(engine))) {
-    engine.RegisterScene("GamePlay", [](engine::Engine& e) { world::BuildWorld(e, GameWorld()); });
+    engine.RegisterScene("GamePlay",
+                         [](engine::Engine& e) { scenes::world::BuildWorld(e, GameWorld()); });
     engine.LoadScene("GamePlay");
     engine.Step(kFrame);
   }

@@ -18,8 +18,8 @@ namespace {
 class BenchEngine {
  public:
   BenchEngine() {
-    engine::host::HeadlessEngine made =
-        engine::host::CreateHeadlessEngine(1, {save_.Path(), TALLGRASS_DATA_DIR});
+    engine::HeadlessEngine made =
+        engine::CreateHeadlessEngine(1, {save_.Path(), TALLGRASS_DATA_DIR});
     if (!made.engine) {
       throw std::runtime_error(made.error);
     }

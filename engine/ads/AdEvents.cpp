@@ -2,11 +2,11 @@
 
 #include "engine/ads/AdSlot.h"
 
-namespace engine::ads {
+namespace engine {
 
 bool AdSender::IsLive() const {
   const std::shared_ptr<const AdSlot> slot = slot_.lock();
   return slot && !slot->IsDestroyed();
 }
 
-}  // namespace engine::ads
+}  // namespace engine

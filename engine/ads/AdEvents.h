@@ -9,7 +9,7 @@
 
 #include "engine/ads/AdKind.h"
 
-namespace engine::ads {
+namespace engine {
 
 class AdSlot;
 
@@ -54,4 +54,4 @@ struct Reward {
 template <class Args>
 using AdHandler = std::function<void(const AdSender& sender, const Args& args)>;
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/ads/AdKind.h"
 
-namespace engine::ads {
+namespace engine {
 
 std::string_view AdKindName(AdKind kind) {
   switch (kind) {
@@ -24,4 +24,4 @@ std::string_view AdPositionName(AdPosition position) {
   return "Bottom";
 }
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace engine::ads {
+namespace engine {
 
 /// The three ad formats the game uses.
 enum class AdKind : std::uint8_t { Interstitial, Rewarded, Banner };
@@ -28,4 +28,4 @@ enum class AdPosition : std::uint8_t { Top, Bottom };
 /// "Top" or "Bottom".
 std::string_view AdPositionName(AdPosition position);
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/ads/AdsSdk.h"
 
-namespace engine::ads {
+namespace engine {
 
 AdObject::AdObject(AdsSdk& sdk, AdKind kind, std::string adUnitId, AdSize size, AdPosition position)
     : core_(sdk.core_), slot_(sdk.core_->CreateSlot(kind, std::move(adUnitId), size, position)) {}
@@ -34,4 +34,4 @@ void AdObject::Destroy() {
   }
 }
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/ads/AdSlot.h"
 #include "engine/ads/AdsCore.h"
 
-namespace engine::ads {
+namespace engine {
 
 class AdsSdk;
 
@@ -46,4 +46,4 @@ class AdObject {
   std::shared_ptr<AdSlot> slot_;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

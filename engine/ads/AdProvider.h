@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::ads {
+namespace engine {
 
 /// What the SDK lends its provider for as long as the provider lives.
 struct AdProviderContext {
@@ -47,4 +47,4 @@ class AdProvider {
   virtual void OnFrame() {}
 };
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 /// What the game asks for when it loads an ad.
 
-namespace engine::ads {
+namespace engine {
 
 /// A request for one ad. The game only ever sends the default request: no keywords, no
 /// targeting, no extras, so the value carries nothing yet.
@@ -10,4 +10,4 @@ struct AdRequest {
   static AdRequest Default() { return {}; }
 };
 
-}  // namespace engine::ads
+}  // namespace engine

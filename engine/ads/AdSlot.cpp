@@ -4,7 +4,7 @@
 
 #include "engine/ads/AdUnitId.h"
 
-namespace engine::ads {
+namespace engine {
 
 AdSlot::AdSlot(AdKind kind, std::string adUnitId, std::string invalidReason, AdSize size,
                AdPosition position, AdWarning warn)
@@ -146,4 +146,4 @@ void AdSlot::Closed() {
   }
 }
 
-}  // namespace engine::ads
+}  // namespace engine

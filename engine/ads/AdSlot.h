@@ -13,7 +13,7 @@
 #include "engine/ads/AdEvents.h"
 #include "engine/ads/AdKind.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// Writes a warning about an event nobody listens to; must be safe from the callback thread.
 using AdWarning = std::function<void(std::string text)>;
@@ -116,4 +116,4 @@ class AdSlot : public std::enable_shared_from_this<AdSlot> {
   Handlers<AdEventArgs> closedHandlers_;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 constexpr std::size_t kUnitDigits = 10;
@@ -63,4 +63,4 @@ std::string QuoteForLog(std::string_view text) {
   return quoted;
 }
 
-}  // namespace engine::ads
+}  // namespace engine

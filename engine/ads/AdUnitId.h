@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::ads {
+namespace engine {
 
 /// Longest ad-unit id accepted, characters.
 inline constexpr std::size_t kMaxAdUnitIdLength = 128;
@@ -19,4 +19,4 @@ std::string AdUnitIdError(std::string_view id);
 /// from outside always stays one readable log line.
 std::string QuoteForLog(std::string_view text);
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 
-namespace engine::ads::detail {
+namespace engine::detail {
 namespace {
 
 constexpr const char* kNotLoaded = "The ad is not loaded yet.";
@@ -142,4 +142,4 @@ void AdsCore::Shutdown() {
   callbacks_.Stop();
 }
 
-}  // namespace engine::ads::detail
+}  // namespace engine::detail

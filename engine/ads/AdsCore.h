@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::ads::detail {
+namespace engine::detail {
 
 /// Owns the provider and the callback thread; every call but PostToMainThread on the main
 /// thread.
@@ -68,4 +68,4 @@ class AdsCore : public std::enable_shared_from_this<AdsCore> {
   bool shutDown_ = false;
 };
 
-}  // namespace engine::ads::detail
+}  // namespace engine::detail

@@ -1,6 +1,6 @@
 #include "engine/ads/AdsSdk.h"
 
-namespace engine::ads {
+namespace engine {
 
 AdsSdk::AdsSdk(Engine& engine, std::unique_ptr<AdProvider> provider)
     : core_(std::make_shared<detail::AdsCore>(engine, std::move(provider))) {
@@ -32,4 +32,4 @@ void AdsSdk::OnInput() { core_->OnFrame(); }
 
 void AdsSdk::OnQuit() { core_->Shutdown(); }
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -21,7 +21,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::ads {
+namespace engine {
 
 /// The ads module. Add it to the engine it was built with (the engine must outlive it); the
 /// callback thread stops when the engine quits, so no event arrives after that.
@@ -85,4 +85,4 @@ AdHandler<Args> AdsSdk::OnMainThread(AdHandler<Args> handler) const {
   };
 }
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace engine::ads {
+namespace engine {
 
 BannerView::BannerView(AdsSdk& sdk, std::string adUnitId, AdSize size, AdPosition position)
     : AdObject(sdk, AdKind::Banner, std::move(adUnitId), size, position) {}
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -5,7 +5,7 @@
 
 #include "engine/ads/AdObject.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// A banner for one ad unit: displayed as soon as a load completes, removed by Destroy.
 /// Main thread only.
@@ -21,4 +21,4 @@ class BannerView final : public AdObject {
   AdPosition Position() const { return Slot().Position(); }
 };
 
-}  // namespace engine::ads
+}  // namespace engine

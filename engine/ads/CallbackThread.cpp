@@ -7,7 +7,7 @@
 
 #include "engine/core/Assert.h"
 
-namespace engine::ads {
+namespace engine {
 
 CallbackThread::CallbackThread() : thread_([this] { Loop(); }), id_(thread_.get_id()) {}
 
@@ -78,4 +78,4 @@ void CallbackThread::Loop() {
   }
 }
 
-}  // namespace engine::ads
+}  // namespace engine

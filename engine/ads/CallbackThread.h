@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace engine::ads {
+namespace engine {
 
 /// One worker thread running queued tasks in due order (equal due times: queue order).
 class CallbackThread {
@@ -53,4 +53,4 @@ class CallbackThread {
   std::thread::id id_;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

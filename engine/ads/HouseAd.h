@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// Marks a house-ad overlay and says what it shows: full-screen ads cover the screen, banners
 /// sit at their edge. Pressing its close button (the "Close" operation) dismisses a
@@ -40,4 +40,4 @@ class HouseAd : public Behaviour<HouseAd> {
   }
 };
 
-}  // namespace engine::ads
+}  // namespace engine

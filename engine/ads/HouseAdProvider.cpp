@@ -8,7 +8,7 @@
 #include "engine/ads/HouseAd.h"
 #include "engine/core/Engine.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 constexpr std::string_view kFullScreen = "FullScreen";
@@ -150,4 +150,4 @@ void HouseAdProvider::OnFrame() {
   });
 }
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 class Object;
 }
 
-namespace engine::ads {
+namespace engine {
 
 /// Tunables of the house-ad provider.
 struct HouseAdSettings {
@@ -63,4 +63,4 @@ class HouseAdProvider final : public AdProvider {
   std::vector<Overlay> overlays_;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

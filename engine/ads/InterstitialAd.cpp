@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace engine::ads {
+namespace engine {
 
 InterstitialAd::InterstitialAd(AdsSdk& sdk, std::string adUnitId)
     : AdObject(sdk, AdKind::Interstitial, std::move(adUnitId), {}, AdPosition::Bottom) {}
 
-}  // namespace engine::ads
+}  // namespace engine

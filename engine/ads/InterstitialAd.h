@@ -5,7 +5,7 @@
 
 #include "engine/ads/AdObject.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// An interstitial ad for one ad unit: load, check, show. Main thread only.
 class InterstitialAd final : public AdObject {
@@ -19,4 +19,4 @@ class InterstitialAd final : public AdObject {
   using AdObject::Show;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace engine::ads {
+namespace engine {
 
 RewardedAd::RewardedAd(AdsSdk& sdk, std::string adUnitId)
     : AdObject(sdk, AdKind::Rewarded, std::move(adUnitId), {}, AdPosition::Bottom) {}
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/ads/AdEvents.h"
 #include "engine/ads/AdObject.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// A rewarded ad for one ad unit, with its events. Main thread only; the handlers run on the
 /// SDK's callback thread (wrap them with AdsSdk::OnMainThread to run them in the frame).
@@ -38,4 +38,4 @@ class RewardedAd final : public AdObject {
   void OnAdClosed(AdHandler<AdEventArgs> handler) { Slot().OnAdClosed(std::move(handler)); }
 };
 
-}  // namespace engine::ads
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace engine::ads {
+namespace engine {
 
 std::string_view AdCallActionName(AdCall::Action action) {
   switch (action) {
@@ -112,4 +112,4 @@ void ScriptedAdProvider::Destroyed(const std::shared_ptr<AdSlot>& slot) {
   Record(AdCall::Action::Destroy, *slot);
 }
 
-}  // namespace engine::ads
+}  // namespace engine

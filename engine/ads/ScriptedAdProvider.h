@@ -14,7 +14,7 @@
 
 #include "engine/ads/AdProvider.h"
 
-namespace engine::ads {
+namespace engine {
 
 /// One call the SDK passed on to the provider.
 struct AdCall {
@@ -74,4 +74,4 @@ class ScriptedAdProvider final : public AdProvider {
   std::vector<AdCall> calls_;
 };
 
-}  // namespace engine::ads
+}  // namespace engine

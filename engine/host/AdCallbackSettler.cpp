@@ -2,8 +2,8 @@
 
 #include "engine/ads/AdsSdk.h"
 
-namespace engine::host {
+namespace engine {
 
 void AdCallbackSettler::OnRender() { sdk_.WaitForCallbacks(); }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -3,24 +3,24 @@
 
 #include "engine/core/Module.h"
 
-namespace engine::ads {
+namespace engine {
 class AdsSdk;
 }
 
-namespace engine::host {
+namespace engine {
 
 /// At the end of every frame, waits until the ads SDK has raised every callback already due, so
 /// an ad result always reaches the game in the next frame however fast the machine steps. Add
 /// it after the AdsSdk, which must outlive it (both do when added to the same engine).
 class AdCallbackSettler final : public Module {
  public:
-  explicit AdCallbackSettler(ads::AdsSdk& sdk) : sdk_(sdk) {}
+  explicit AdCallbackSettler(AdsSdk& sdk) : sdk_(sdk) {}
 
   /// Waits for the ad callbacks due by now (microseconds when none are).
   void OnRender() override;
 
  private:
-  ads::AdsSdk& sdk_;
+  AdsSdk& sdk_;
 };
 
-}  // namespace engine::host
+}  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/host/PrefsCommand.h"
 #include "engine/store/KeyValueStore.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 using Action = PrefsRequest::Action;
@@ -135,4 +135,4 @@ int RunCommandLine(int argc, const char* const* argv, const Game& game,
   return RunHeadless(game, run, out, err);
 }
 
-}  // namespace engine::host
+}  // namespace engine

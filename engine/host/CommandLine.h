@@ -11,7 +11,7 @@
 
 #include "engine/host/HeadlessHost.h"
 
-namespace engine::host {
+namespace engine {
 
 /// Exit status of a command line that does not parse or holds a bad value.
 inline constexpr int kBadCommandLine = 2;
@@ -24,4 +24,4 @@ inline constexpr int kBadCommandLine = 2;
 int RunCommandLine(int argc, const char* const* argv, const Game& game,
                    const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err);
 
-}  // namespace engine::host
+}  // namespace engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, CompareOp>, 6> kOps = {{
@@ -126,4 +126,4 @@ FieldComparison CompareField(const Component& component, const FieldInfo& field,
   return result;
 }
 
-}  // namespace engine::host
+}  // namespace engine

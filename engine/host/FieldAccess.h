@@ -9,7 +9,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/host/ObjectFinder.h"
 
-namespace engine::host {
+namespace engine {
 
 /// Comparisons of `expect field`.
 enum class CompareOp : std::uint8_t { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
@@ -43,4 +43,4 @@ struct FieldComparison {
 FieldComparison CompareField(const Component& component, const FieldInfo& field, CompareOp op,
                              std::string_view text);
 
-}  // namespace engine::host
+}  // namespace engine

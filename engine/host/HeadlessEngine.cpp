@@ -18,7 +18,7 @@
 #include "engine/store/StoreModule.h"
 #include "engine/ui/EventSystem.h"
 
-namespace engine::host {
+namespace engine {
 
 std::uint64_t HeadlessClockStart() { return TicksFromDate(2024, 6, 1, 12, 0, 0); }
 
@@ -29,7 +29,7 @@ std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
   }
   // The store goes first: its quit hook commits before any other module shuts down.
   engine.AddModule(std::make_unique<StoreModule>(std::move(opened.store)));
-  engine.AddModule(std::make_unique<ui::EventSystem>(engine));
+  engine.AddModule(std::make_unique<EventSystem>(engine));
   engine.AddModule(std::make_unique<Keyboard>());
   engine.AddModule(std::make_unique<Cursor>());
   engine.AddModule(std::make_unique<Audio>(engine));
@@ -46,10 +46,10 @@ std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
   engine.AddModule(std::make_unique<NavMesh>(engine, navigation));
   // House ads load with no real-time delay, and each frame waits for the load results: a
   // headless frame takes microseconds, so a real delay would decide a script's outcome.
-  ads::HouseAdSettings houseAds;
+  HouseAdSettings houseAds;
   houseAds.loadingSeconds = 0.0;
   auto& sdk = engine.AddModule(
-      std::make_unique<ads::AdsSdk>(engine, std::make_unique<ads::HouseAdProvider>(houseAds)));
+      std::make_unique<AdsSdk>(engine, std::make_unique<HouseAdProvider>(houseAds)));
   engine.AddModule(std::make_unique<AdCallbackSettler>(sdk));
   return {};
 }
@@ -68,4 +68,4 @@ KeyValueStore* FindStore(const Engine& engine) {
   return module ? &module->Store() : nullptr;
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -11,7 +11,7 @@ class Engine;
 class KeyValueStore;
 }  // namespace engine
 
-namespace engine::host {
+namespace engine {
 
 /// Where a run keeps its save and finds its packaged data.
 struct RunFolders {
@@ -47,4 +47,4 @@ HeadlessEngine CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folder
 /// The run's key-value store, or null when the engine has none.
 KeyValueStore* FindStore(const Engine& engine);
 
-}  // namespace engine::host
+}  // namespace engine

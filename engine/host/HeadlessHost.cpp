@@ -11,7 +11,7 @@
 #include "engine/host/StopSignals.h"
 #include "engine/store/StoreModule.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 constexpr int kSignalExitBase = 128;
@@ -97,4 +97,4 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   return status;
 }
 
-}  // namespace engine::host
+}  // namespace engine

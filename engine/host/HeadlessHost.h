@@ -14,7 +14,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::host {
+namespace engine {
 
 /// What the application brings to a run.
 struct Game {
@@ -52,4 +52,4 @@ inline constexpr int kRunFailed = 1;
 int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err);
 
-}  // namespace engine::host
+}  // namespace engine

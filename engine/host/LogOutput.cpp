@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-namespace engine::host {
+namespace engine {
 
 std::string OneLine(std::string_view text) {
   std::string line;
@@ -49,4 +49,4 @@ LogFile OpenLogFile(const std::filesystem::path& file) {
   return {[out](const LogLine& line) { *out << FormatLogLine(line) << std::endl; }, {}};
 }
 
-}  // namespace engine::host
+}  // namespace engine

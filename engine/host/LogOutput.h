@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 
-namespace engine::host {
+namespace engine {
 
 /// `text` with control characters written as escapes (\n, \r, \t, \xNN), so that text from
 /// outside (data files, links, keys) can neither split a line nor forge one.
@@ -30,4 +30,4 @@ struct LogFile {
 /// Opens (creating when missing) `file` for appending, one line per log line, each flushed.
 LogFile OpenLogFile(const std::filesystem::path& file);
 
-}  // namespace engine::host
+}  // namespace engine

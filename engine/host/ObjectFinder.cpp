@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 bool InScope(const Object& object, Scope scope) {
@@ -184,4 +184,4 @@ Lookup<Component> FindComponentWhere(const Object& object, std::string_view type
 
 }  // namespace detail
 
-}  // namespace engine::host
+}  // namespace engine

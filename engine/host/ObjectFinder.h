@@ -14,7 +14,7 @@ class Engine;
 class Object;
 }  // namespace engine
 
-namespace engine::host {
+namespace engine {
 
 /// Which objects a lookup sees.
 enum class Scope : std::uint8_t {
@@ -57,13 +57,13 @@ Lookup<Component> FindComponentWhere(const Object& object, std::string_view labe
                                      const ComponentTest& test, Scope scope);
 }  // namespace detail
 
-}  // namespace engine::host
+}  // namespace engine
 
 #include "engine/core/Component.h"
 
 template <class T>
-engine::host::Lookup<T> engine::host::FindComponentOf(const Object& object, std::string_view label,
-                                                      Scope scope) {
+engine::Lookup<T> engine::FindComponentOf(const Object& object, std::string_view label,
+                                          Scope scope) {
   const auto isT = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   Lookup<Component> found = detail::FindComponentWhere(object, label, isT, scope);
   return {static_cast<T*>(found.found), std::move(found.error)};

@@ -9,7 +9,7 @@
 #include "engine/host/LogOutput.h"
 #include "engine/store/KeyValueStore.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 using Action = PrefsRequest::Action;
@@ -150,4 +150,4 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
   return store.Save() ? 0 : kPrefsRefused;
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 void DumpObject(const Object& object, int depth, std::ostream& out) {
@@ -39,4 +39,4 @@ void DumpScene(const Engine& engine, std::ostream& out) {
   }
 }
 
-}  // namespace engine::host
+}  // namespace engine

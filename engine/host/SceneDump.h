@@ -7,10 +7,10 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::host {
+namespace engine {
 
 /// Writes the scene name, then every active object depth first (indented two spaces per
 /// depth), each followed by its components as `- Type name=value ...` in declaration order.
 void DumpScene(const Engine& engine, std::ostream& out);
 
-}  // namespace engine::host
+}  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 using Command = void (ScriptCommands::*)(ScriptLine&);
@@ -221,7 +221,7 @@ void ScriptCommands::SetField(ScriptLine& line) {
   if (!field.found) {
     Fail(std::move(field.error));
   }
-  std::string error = host::SetField(component, *field.found, line.Rest());
+  std::string error = engine::SetField(component, *field.found, line.Rest());
   if (!error.empty()) {
     Fail(std::move(error));
   }
@@ -302,7 +302,7 @@ void ScriptCommands::ExpectActive(ScriptLine& line, bool active) {
 
 void ScriptCommands::ExpectShownText(std::string_view path, std::string_view text) {
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<ui::Text> label = FindComponentOf<ui::Text>(object, "Text", Scope::Active);
+  Lookup<Text> label = FindComponentOf<Text>(object, "Text", Scope::Active);
   if (!label.found) {
     Fail(std::move(label.error));
   }
@@ -316,7 +316,7 @@ void ScriptCommands::ExpectInteractable(ScriptLine& line, bool interactable) {
   const std::string_view path = Word(line, "PATH");
   NoMore(line);
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<ui::Button> button = FindComponentOf<ui::Button>(object, "Button", Scope::Active);
+  Lookup<Button> button = FindComponentOf<Button>(object, "Button", Scope::Active);
   if (!button.found) {
     Fail(std::move(button.error));
   }
@@ -395,4 +395,4 @@ void ScriptCommands::ExpectLog(ScriptLine& line) {
        std::to_string(lines.size()) + " lines; " + last);
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -16,7 +16,7 @@ class KeyValueStore;
 class LogCapture;
 }  // namespace engine
 
-namespace engine::host {
+namespace engine {
 
 /// Thrown by a command that failed; `message` is what was expected and what was found.
 struct ScriptFailure {
@@ -95,4 +95,4 @@ T& ScriptCommands::Module(std::string_view name) {
   return *module;
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -12,7 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 // Scripts touch the screen as a phone player does: with the first finger.
@@ -24,26 +24,25 @@ std::string PointText(glm::vec2 point) {
   return "(" + FormatFieldValue(point.x) + ", " + FormatFieldValue(point.y) + ")";
 }
 
-std::string WhyNoClick(const ui::EventSystem& events, const ui::Button& button,
-                       const ui::ClickProbe& probe) {
+std::string WhyNoClick(const EventSystem& events, const Button& button, const ClickProbe& probe) {
   const std::string path = Quoted(button.GetObject().Path());
-  const auto* rect = button.GetObject().GetComponent<ui::RectTransform>();
+  const auto* rect = button.GetObject().GetComponent<RectTransform>();
   const std::string at = rect ? PointText(rect->Centre()) : "its centre";
   switch (probe.reach) {
-    case ui::ClickReach::Reaches:
+    case ClickReach::Reaches:
       return {};
-    case ui::ClickReach::Inactive:
+    case ClickReach::Inactive:
       return "the Button on " + path + " is disabled";
-    case ui::ClickReach::OffScreen:
+    case ClickReach::OffScreen:
       return path + " is centred at " + at + ", off the " +
              FormatFieldValue(events.ScreenSize().x) + "x" +
              FormatFieldValue(events.ScreenSize().y) + " screen";
-    case ui::ClickReach::NoTarget:
+    case ClickReach::NoTarget:
       return "nothing catches a touch at " + at + ", the centre of " + path +
              " (it needs a RectTransform and a raycast target such as an Image)";
-    case ui::ClickReach::Covered:
+    case ClickReach::Covered:
       return path + " is covered at " + at + " by " + Quoted(probe.cover->Path());
-    case ui::ClickReach::NotInteractable:
+    case ClickReach::NotInteractable:
       return "expected " + path + " interactable, found it not interactable";
   }
   return "the click does not reach " + path;
@@ -52,8 +51,7 @@ std::string WhyNoClick(const ui::EventSystem& events, const ui::Button& button,
 bool HandlesDrags(Object* hit) {
   for (Object* at = hit; at; at = at->Parent()) {
     for (const auto& component : at->Components()) {
-      if (dynamic_cast<const ui::DragHandler*>(component.get()) &&
-          component->IsActiveAndEnabled()) {
+      if (dynamic_cast<const DragHandler*>(component.get()) && component->IsActiveAndEnabled()) {
         return true;
       }
     }
@@ -66,17 +64,17 @@ bool HandlesDrags(Object* hit) {
 void ScriptCommands::Click(ScriptLine& line) {
   const std::string_view path = Word(line, "PATH");
   NoMore(line);
-  auto& events = Module<ui::EventSystem>("ui::EventSystem");
+  auto& events = Module<EventSystem>("EventSystem");
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<ui::Button> button = FindComponentOf<ui::Button>(object, "Button", Scope::Active);
+  Lookup<Button> button = FindComponentOf<Button>(object, "Button", Scope::Active);
   if (!button.found) {
     Fail(std::move(button.error));
   }
-  const ui::ClickProbe probe = events.ProbeClick(*button.found);
-  if (probe.reach != ui::ClickReach::Reaches) {
+  const ClickProbe probe = events.ProbeClick(*button.found);
+  if (probe.reach != ClickReach::Reaches) {
     Fail(WhyNoClick(events, *button.found, probe));
   }
-  const glm::vec2 centre = button.found->GetObject().GetComponent<ui::RectTransform>()->Centre();
+  const glm::vec2 centre = button.found->GetObject().GetComponent<RectTransform>()->Centre();
   events.PointerDown(kScriptPointer, centre);
   events.PointerUp(kScriptPointer, centre);
   Step(1);
@@ -86,9 +84,9 @@ void ScriptCommands::Drag(ScriptLine& line) {
   const std::string_view path = Word(line, "PATH");
   const glm::vec2 to{FloatArgument(Word(line, "X"), "X"), FloatArgument(Word(line, "Y"), "Y")};
   NoMore(line);
-  auto& events = Module<ui::EventSystem>("ui::EventSystem");
+  auto& events = Module<EventSystem>("EventSystem");
   Object& object = ObjectAt(path, Scope::Active);
-  const auto* rect = object.GetComponent<ui::RectTransform>();
+  const auto* rect = object.GetComponent<RectTransform>();
   if (!rect) {
     Fail(Quoted(object.Path()) + " has no RectTransform to drag by");
   }
@@ -131,4 +129,4 @@ void ScriptCommands::Key(ScriptLine& line) {
   Step(1);
 }
 
-}  // namespace engine::host
+}  // namespace engine

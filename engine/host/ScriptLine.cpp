@@ -1,6 +1,6 @@
 #include "engine/host/ScriptLine.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -41,4 +41,4 @@ std::string_view ScriptLine::Rest() {
   return rest;
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::host {
+namespace engine {
 
 /// Reads the words of one script line in order. The line must outlive the reader.
 class ScriptLine {
@@ -28,4 +28,4 @@ class ScriptLine {
   std::size_t at_ = 0;
 };
 
-}  // namespace engine::host
+}  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/ScriptCommands.h"
 
-namespace engine::host {
+namespace engine {
 
 ScriptRunner::ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& dumpOut)
     : engine_(engine), options_(std::move(options)), dumpOut_(dumpOut), log_(engine.GetLog()) {
@@ -66,4 +66,4 @@ std::uint64_t FramesFor(double seconds, double stepSeconds) {
   return static_cast<std::uint64_t>(std::ceil(frames - 1e-9 * std::max(1.0, frames)));
 }
 
-}  // namespace engine::host
+}  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 }
 
-namespace engine::host {
+namespace engine {
 
 /// How a script run steps frames and where it writes.
 struct ScriptOptions {
@@ -78,4 +78,4 @@ class ScriptRunner {
 /// rounding of decimal step lengths: 0.14 s at 0.02 s is 7 frames.
 std::uint64_t FramesFor(double seconds, double stepSeconds);
 
-}  // namespace engine::host
+}  // namespace engine

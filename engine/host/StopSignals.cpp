@@ -4,7 +4,7 @@
 
 #include "engine/core/Assert.h"
 
-namespace engine::host {
+namespace engine {
 namespace {
 
 // A signal handler may only touch lock-free atomics or volatile sig_atomic_t.
@@ -40,4 +40,4 @@ StopSignals::~StopSignals() {
 
 int StopSignals::Received() const { return received; }
 
-}  // namespace engine::host
+}  // namespace engine

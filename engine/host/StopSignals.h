@@ -2,7 +2,7 @@
 /// SIGINT and SIGTERM turned into a request to stop after the current frame, so that an
 /// interrupted run still quits in order (the store commits on quit).
 
-namespace engine::host {
+namespace engine {
 
 /// While it lives, SIGINT and SIGTERM only set a flag; the previous handlers come back when it
 /// goes. One at a time per process (signal handlers are process-wide).
@@ -17,4 +17,4 @@ class StopSignals {
   int Received() const;
 };
 
-}  // namespace engine::host
+}  // namespace engine

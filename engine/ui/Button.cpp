@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-namespace engine::ui {
+namespace engine {
 
 void Button::Click() {
   if (interactable) {
@@ -8,4 +8,4 @@ void Button::Click() {
   }
 }
 
-}  // namespace engine::ui
+}  // namespace engine

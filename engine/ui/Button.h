@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/ClickList.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Clicked through the event system when a press goes down and comes up on it (on its own or
 /// its children's raycast targets), interactable at both ends; or by calling Click. Needs a
@@ -26,4 +26,4 @@ class Button : public Behaviour<Button> {
   void Click();
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -4,7 +4,7 @@
 
 #include "engine/core/Assert.h"
 
-namespace engine::ui {
+namespace engine {
 
 void ClickList::Add(std::function<void()> handler) {
   TG_ASSERT(static_cast<bool>(handler), "a click handler must be callable");
@@ -22,4 +22,4 @@ void ClickList::Invoke() const {
   }
 }
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace engine::ui {
+namespace engine {
 
 /// Handlers run in the order they were added.
 class ClickList {
@@ -21,4 +21,4 @@ class ClickList {
   std::vector<std::function<void()>> handlers_;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

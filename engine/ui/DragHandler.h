@@ -4,7 +4,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/PointerHandler.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Base for draggable widgets; derive through Behaviour<T, DragHandler>. The nearest one at or
 /// above the hit owns the drag. It is also a PointerHandler, so it may hear down and up too.
@@ -22,4 +22,4 @@ class DragHandler : public PointerHandler {
   DragHandler(const DragHandler&) = default;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine::ui {
+namespace engine {
 
 namespace {
 
@@ -224,4 +224,4 @@ void EventSystem::Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 de
   }
 }
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -16,7 +16,7 @@ class Engine;
 class Object;
 }  // namespace engine
 
-namespace engine::ui {
+namespace engine {
 
 class Button;
 class DragHandler;
@@ -107,4 +107,4 @@ class EventSystem : public Module {
   std::map<std::int32_t, Pointer> pointers_;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

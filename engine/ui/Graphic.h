@@ -3,7 +3,7 @@
 
 #include "engine/core/Component.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Base of every drawn widget; derive through Behaviour<T, Graphic>.
 class Graphic : public Component {
@@ -16,4 +16,4 @@ class Graphic : public Component {
   Graphic(const Graphic&) = default;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Fills its object's RectTransform with a colour or a tinted sprite.
 class Image : public Behaviour<Image, Graphic> {
@@ -38,4 +38,4 @@ class Image : public Behaviour<Image, Graphic> {
   bool IsRaycastTarget() const override { return raycastTarget; }
 };
 
-}  // namespace engine::ui
+}  // namespace engine

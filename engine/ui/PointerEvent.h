@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-namespace engine::ui {
+namespace engine {
 
 /// One pointer event; positions in screen pixels (origin bottom-left, y up), z = 0.
 struct PointerEvent {
@@ -19,4 +19,4 @@ struct PointerEvent {
   glm::vec3 pressPosition{0.0f};
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvent.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Base for widgets that react to being held (on-screen fire buttons, sticks). Derive through
 /// Behaviour<T, PointerHandler>; the nearest one at or above the hit gets the press.
@@ -20,4 +20,4 @@ class PointerHandler : public Component {
   PointerHandler(const PointerHandler&) = default;
 };
 
-}  // namespace engine::ui
+}  // namespace engine

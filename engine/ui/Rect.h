@@ -3,7 +3,7 @@
 
 #include <glm/vec2.hpp>
 
-namespace engine::ui {
+namespace engine {
 
 /// Left-bottom corner plus width and height, in pixels; width and height >= 0.
 struct Rect {
@@ -21,4 +21,4 @@ struct Rect {
   glm::vec2 Centre() const { return {x + width * 0.5f, y + height * 0.5f}; }
 };
 
-}  // namespace engine::ui
+}  // namespace engine

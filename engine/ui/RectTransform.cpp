@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
 
-namespace engine::ui {
+namespace engine {
 
 Rect RectTransform::ScreenRect() const {
   const Transform& transform = GetTransform();
@@ -39,4 +39,4 @@ void RectTransform::Place(glm::vec2 anchor, glm::vec2 offset) {
                          frame.y + anchor.y * frame.height + offset.y, z});
 }
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Rect.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// A widget's rectangle on screen. The object's world position (x, y) is where the pivot sits,
 /// in pixels from the bottom-left corner of the screen, y up; z is ignored.
@@ -37,4 +37,4 @@ class RectTransform : public Behaviour<RectTransform> {
   void Place(glm::vec2 anchor, glm::vec2 offset = {0.0f, 0.0f});
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -9,7 +9,7 @@
 
 #include "engine/ui/Graphic.h"
 
-namespace engine::ui {
+namespace engine {
 
 /// Where text sits inside its rect, row by row from the top.
 enum class TextAlignment : std::int32_t {
@@ -61,4 +61,4 @@ class Text : public Behaviour<Text, Graphic> {
   bool IsRaycastTarget() const override { return raycastTarget; }
 };
 
-}  // namespace engine::ui
+}  // namespace engine

@@ -10,11 +10,9 @@
 namespace engine {
 class Engine;
 class Object;
-namespace ui {
 class Button;
 class Image;
 class Text;
-}  // namespace ui
 }  // namespace engine
 
 namespace scenes::ui {
@@ -40,17 +38,17 @@ inline constexpr glm::vec3 kDark{0.05f, 0.05f, 0.05f};
 }  // namespace colours
 
 /// An empty rect that groups widgets (switched on and off as one panel).
-engine::Object& Group(engine::Engine& engine, std::string name, engine::Object* parent,
-                      const Placement& placement);
+engine::Object& AddGroup(engine::Engine& engine, std::string name, engine::Object* parent,
+                         const Placement& placement);
 /// A panel with a background of `colour` at `alpha` that catches pointers.
-engine::ui::Image& Panel(engine::Engine& engine, std::string name, engine::Object* parent,
-                         const Placement& placement, glm::vec3 colour, float alpha);
+engine::Image& AddPanel(engine::Engine& engine, std::string name, engine::Object* parent,
+                        const Placement& placement, glm::vec3 colour, float alpha);
 /// A text label that lets pointers through.
-engine::ui::Text& Label(engine::Engine& engine, std::string name, engine::Object* parent,
-                        const Placement& placement, std::string text, int fontSize = 28);
+engine::Text& AddLabel(engine::Engine& engine, std::string name, engine::Object* parent,
+                       const Placement& placement, std::string text, int fontSize = 28);
 /// A button with a caption that runs `onClick` when clicked.
-engine::ui::Button& Button(engine::Engine& engine, std::string name, engine::Object* parent,
-                           const Placement& placement, std::string caption,
-                           std::function<void()> onClick);
+engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Object* parent,
+                          const Placement& placement, std::string caption,
+                          std::function<void()> onClick);
 
 }  // namespace scenes::ui

@@ -5,7 +5,7 @@
 
 #include "engine/core/Random.h"
 
-namespace world {
+namespace scenes::world {
 
 namespace {
 
@@ -77,4 +77,4 @@ float GradientNoise::Fractal(float x, float z, int octaves) const {
   return sum / total;
 }
 
-}  // namespace world
+}  // namespace scenes::world

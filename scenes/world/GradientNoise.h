@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace world {
+namespace scenes::world {
 
 /// Gradient noise over the plane, seeded; uses only + × and floor, never the maths library.
 class GradientNoise {
@@ -24,4 +24,4 @@ class GradientNoise {
   std::array<std::uint8_t, 512> permutation_{};
 };
 
-}  // namespace world
+}  // namespace scenes::world

@@ -9,7 +9,7 @@
 
 #include "engine/core/Heightfield.h"
 
-namespace world {
+namespace scenes::world {
 
 /// What stands on the ground.
 enum class ObstacleKind : std::uint8_t { Tree, Rock };
@@ -51,4 +51,4 @@ struct World {
   float playableHalfSize = 0.0f;
 };
 
-}  // namespace world
+}  // namespace scenes::world

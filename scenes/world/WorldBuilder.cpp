@@ -7,7 +7,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "scenes/world/World.h"
 
-namespace world {
+namespace scenes::world {
 
 namespace {
 
@@ -63,4 +63,4 @@ engine::Object& BuildWorld(engine::Engine& engine, const World& world) {
   return root;
 }
 
-}  // namespace world
+}  // namespace scenes::world

@@ -6,7 +6,7 @@ class Engine;
 class Object;
 }  // namespace engine
 
-namespace world {
+namespace scenes::world {
 
 struct World;
 
@@ -15,4 +15,4 @@ struct World;
 /// static, on the default layer. Returns the "World" object.
 engine::Object& BuildWorld(engine::Engine& engine, const World& world);
 
-}  // namespace world
+}  // namespace scenes::world

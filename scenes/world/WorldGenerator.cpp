@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "scenes/world/GradientNoise.h"
 
-namespace world {
+namespace scenes::world {
 
 namespace {
 
@@ -225,4 +225,4 @@ std::uint64_t HashWorld(const World& world) {
   return hash.Value();
 }
 
-}  // namespace world
+}  // namespace scenes::world

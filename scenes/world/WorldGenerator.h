@@ -6,7 +6,7 @@
 #include "scenes/world/World.h"
 #include "scenes/world/WorldSettings.h"
 
-namespace world {
+namespace scenes::world {
 
 /// The world for `settings` (validated ones, as ParseWorldSettings returns): the same settings
 /// give the same world, bit for bit.
@@ -15,4 +15,4 @@ World GenerateWorld(const WorldSettings& settings);
 /// A 64-bit fingerprint of every height, clearing, obstacle and wall; equal worlds hash equal.
 std::uint64_t HashWorld(const World& world);
 
-}  // namespace world
+}  // namespace scenes::world

@@ -1,6 +1,6 @@
 #include "scenes/world/WorldNavigation.h"
 
-namespace world {
+namespace scenes::world {
 
 engine::NavBuildInput NavInputFor(const World& world) {
   engine::NavBuildInput input;
@@ -15,4 +15,4 @@ engine::NavBuildInput NavInputFor(const World& world) {
   return input;
 }
 
-}  // namespace world
+}  // namespace scenes::world

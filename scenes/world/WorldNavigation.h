@@ -4,10 +4,10 @@
 #include "engine/nav/NavBuildInput.h"
 #include "scenes/world/World.h"
 
-namespace world {
+namespace scenes::world {
 
 /// Terrain as it is; trees and rocks become upright cylinders over their footprints, boundary
 /// walls become boxes. The agent settings keep their defaults (animal-sized).
 engine::NavBuildInput NavInputFor(const World& world);
 
-}  // namespace world
+}  // namespace scenes::world

@@ -6,7 +6,7 @@
 
 #include "engine/services/DataReader.h"
 
-namespace world {
+namespace scenes::world {
 
 namespace {
 
@@ -98,4 +98,4 @@ WorldSettings LoadWorldSettings(const std::string& path) {
   return ParseWorldSettings(text.str(), path);
 }
 
-}  // namespace world
+}  // namespace scenes::world

@@ -8,7 +8,7 @@
 
 #include "engine/services/DataReader.h"
 
-namespace world {
+namespace scenes::world {
 
 /// Where a level starts: the centre of a flattened clearing, metres from the world's centre.
 struct ClearingSpot {
@@ -53,4 +53,4 @@ WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileN
 /// Reads and parses the levels file at `path`; a missing or unreadable file throws too.
 WorldSettings LoadWorldSettings(const std::string& path);
 
-}  // namespace world
+}  // namespace scenes::world

@@ -26,12 +26,12 @@ class KillTally : public ::testing::Test {
       }
       engine::Object& readOuts = engine.CreateObject("ReadOuts");
       auto& statistics = readOuts.AddComponent<game::Statistics>();
-      totalShown_ = &engine.CreateObject("Total", &readOuts).AddComponent<engine::ui::Text>();
+      totalShown_ = &engine.CreateObject("Total", &readOuts).AddComponent<engine::Text>();
       statistics.TotalEnemiess = totalShown_;
       engine::Object& tallyObject = engine.CreateObject("Tally");
       auto& tally = tallyObject.AddComponent<EnemyLeft>();
       tally.enterTotalEnimes = total;
-      leftShown_ = &engine.CreateObject("Left", &tallyObject).AddComponent<engine::ui::Text>();
+      leftShown_ = &engine.CreateObject("Left", &tallyObject).AddComponent<engine::Text>();
       tally.finalEnemyShowText = leftShown_;
     });
     game_.Engine().LoadScene("T");
@@ -53,8 +53,8 @@ class KillTally : public ::testing::Test {
 
   game::test::GameTestEngine game_;
   engine::Ref<game::GameManager> manager_;
-  engine::Ref<engine::ui::Text> totalShown_;
-  engine::Ref<engine::ui::Text> leftShown_;
+  engine::Ref<engine::Text> totalShown_;
+  engine::Ref<engine::Text> leftShown_;
 };
 
 TEST_F(KillTally, TenKillsCountDownToZeroAndCompleteTwoSecondsAfterTheLast) {
@@ -117,7 +117,7 @@ TEST_F(KillTally, WithoutAManagerTheCountdownEndsWithoutCompletingAnything) {
 struct TwoLevels {
   std::array<engine::Ref<engine::Object>, 2> groups;
   std::array<engine::Ref<EnemyLeft>, 2> tallies;
-  std::array<engine::Ref<engine::ui::Text>, 2> shown;
+  std::array<engine::Ref<engine::Text>, 2> shown;
 };
 
 TwoLevels LoadTwoLevels(game::test::GameTestEngine& game, std::array<bool, 2> groupOn) {
@@ -129,7 +129,7 @@ TwoLevels LoadTwoLevels(game::test::GameTestEngine& game, std::array<bool, 2> gr
       engine::Object& tallyObject = engine.CreateObject("Tally", &group);
       auto& tally = tallyObject.AddComponent<EnemyLeft>();
       tally.enterTotalEnimes = static_cast<std::int32_t>(5 + k);
-      auto& shown = engine.CreateObject("Left", &tallyObject).AddComponent<engine::ui::Text>();
+      auto& shown = engine.CreateObject("Left", &tallyObject).AddComponent<engine::Text>();
       tally.finalEnemyShowText = shown;
       levels.groups[k] = group;
       levels.tallies[k] = tally;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "GameTestEngine.h"
+#include "ads/GoogleAllAds.h"
 #include "engine/ads/HouseAd.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -20,7 +21,6 @@
 #include "game/Preferences.h"
 #include "game/StoreKeys.h"
 #include "kit/WeaponBehavior.h"
-#include "menus/GoogleAllAds.h"
 
 namespace {
 
@@ -93,8 +93,7 @@ class GameManagerTest : public testing::Test {
     weapon("Mp5", m.Mp5Gun);
     weapon("Sniper", m.SniperGun);
     weapon("Grenade", m.Grenade);
-    m.TotalGrenadeLeft =
-        e.CreateObject("TotalGrenadeLeft", &canvas).AddComponent<engine::ui::Text>();
+    m.TotalGrenadeLeft = e.CreateObject("TotalGrenadeLeft", &canvas).AddComponent<engine::Text>();
     manager = m;
   }
 
@@ -357,7 +356,7 @@ class InterstitialRequest : public GameManagerTest,
  protected:
   void PlayWithAds() {
     engine::Object& ads = game.Engine().CreateObject("Ads");
-    ads.AddComponent<menus::GoogleAllAds>().interstitialAdUnitId =
+    ads.AddComponent<ads::GoogleAllAds>().interstitialAdUnitId =
         "ca-app-pub-1111222233334444/1000000001";
     presser = ads.AddComponent<InFrame>();
     Play(10, 3, 3);
@@ -365,7 +364,7 @@ class InterstitialRequest : public GameManagerTest,
   }
   bool InterstitialOnScreen() {
     for (engine::Object* root : game.Engine().RootObjects()) {
-      const auto* ad = root->GetComponent<engine::ads::HouseAd>();
+      const auto* ad = root->GetComponent<engine::HouseAd>();
       if (ad && ad->kind == "Interstitial" && !root->IsDestroyQueued()) {
         return true;
       }

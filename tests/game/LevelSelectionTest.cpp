@@ -44,9 +44,9 @@ class LevelSelectionTest : public testing::Test {
       selection.startmission = dialog;
       for (int level = 1; level <= buttons; ++level) {
         engine::Object& button = e.CreateObject("Level" + std::to_string(level), &screen);
-        button.AddComponent<engine::ui::Button>().onClick.Add(
+        button.AddComponent<engine::Button>().onClick.Add(
             [ref = engine::Ref<LevelSelection>(selection), level] { ref->btnSelectLevel(level); });
-        e.CreateObject("lock", &button).AddComponent<engine::ui::Image>();
+        e.CreateObject("lock", &button).AddComponent<engine::Image>();
         selection.levels.emplace_back(button);
       }
       if (tune) {
@@ -59,12 +59,12 @@ class LevelSelectionTest : public testing::Test {
   }
 
   engine::Object& ButtonObject(int level) const { return *selection->levels[level - 1]; }
-  engine::ui::Button& ButtonOf(int level) const {
-    return *ButtonObject(level).GetComponent<engine::ui::Button>();
+  engine::Button& ButtonOf(int level) const {
+    return *ButtonObject(level).GetComponent<engine::Button>();
   }
   engine::Object& LockOf(int level) const { return *ButtonObject(level).Children()[0]; }
   std::string LockSpriteOf(int level) const {
-    return LockOf(level).GetComponent<engine::ui::Image>()->sprite;
+    return LockOf(level).GetComponent<engine::Image>()->sprite;
   }
   engine::Object& Dialog() const { return *selection->startmission; }
 

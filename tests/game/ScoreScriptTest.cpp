@@ -34,12 +34,12 @@ class KillReward : public ::testing::Test {
         shown.SetActive(false);
         reward.scoreobjects.emplace_back(shown);
       }
-      balanceShown_ = &engine.CreateObject("Balance", &keeper).AddComponent<engine::ui::Text>();
+      balanceShown_ = &engine.CreateObject("Balance", &keeper).AddComponent<engine::Text>();
       reward.textScore = balanceShown_;
       engine::Object& readOuts = engine.CreateObject("ReadOuts");
       auto& statistics = readOuts.AddComponent<game::Statistics>();
       for (auto* display : {&statistics.scores, &statistics.scores1, &statistics.scores2}) {
-        *display = engine.CreateObject("Coins", &readOuts).AddComponent<engine::ui::Text>();
+        *display = engine.CreateObject("Coins", &readOuts).AddComponent<engine::Text>();
         readOutsShown_.push_back(*display);
       }
     });
@@ -70,8 +70,8 @@ class KillReward : public ::testing::Test {
   }
 
   game::test::GameTestEngine game_;
-  engine::Ref<engine::ui::Text> balanceShown_;
-  std::vector<engine::Ref<engine::ui::Text>> readOutsShown_;
+  engine::Ref<engine::Text> balanceShown_;
+  std::vector<engine::Ref<engine::Text>> readOutsShown_;
 };
 
 TEST_F(KillReward, AKillOnABalanceOf500LeavesBetween600And699OnStoreAndDisplay) {

@@ -20,11 +20,11 @@ class ReadOuts : public ::testing::Test {
     game_.Engine().RegisterScene("T", [this](engine::Engine& engine) {
       engine::Object& object = engine.CreateObject("ReadOuts");
       auto& statistics = object.AddComponent<Statistics>();
-      const std::array<engine::Ref<engine::ui::Text>*, 6> fields = {
+      const std::array<engine::Ref<engine::Text>*, 6> fields = {
           &statistics.scores,        &statistics.scores1,        &statistics.scores2,
           &statistics.TotalEnemiess, &statistics.TotalEnemiess1, &statistics.TotalEnemiess2};
       for (std::size_t k = 0; k < fields.size(); ++k) {
-        displays_[k] = engine.CreateObject("Display", &object).AddComponent<engine::ui::Text>();
+        displays_[k] = engine.CreateObject("Display", &object).AddComponent<engine::Text>();
         *fields[k] = displays_[k];
       }
     });
@@ -39,7 +39,7 @@ class ReadOuts : public ::testing::Test {
   }
 
   game::test::GameTestEngine game_;
-  std::array<engine::Ref<engine::ui::Text>, 6> displays_;
+  std::array<engine::Ref<engine::Text>, 6> displays_;
 };
 
 TEST_F(ReadOuts, TheStoredBalanceIsShownOnAllThreeCoinDisplaysEveryFrame) {

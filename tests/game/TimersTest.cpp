@@ -31,7 +31,7 @@ class TimersTest : public testing::Test {
       engine::Object& object = e.CreateObject("Timer");
       auto& countdown = object.AddComponent<Timers>();
       countdown.timess = seconds;
-      countdown.Timess = e.CreateObject("Time", &object).AddComponent<engine::ui::Text>();
+      countdown.Timess = e.CreateObject("Time", &object).AddComponent<engine::Text>();
       timer = countdown;
     });
     game.Engine().LoadScene("GamePlay");

@@ -25,8 +25,7 @@ namespace {
 using game::test::GameTestEngine;
 
 engine::Object& Find(const engine::Engine& engine, std::string_view path) {
-  engine::host::Lookup<engine::Object> found =
-      engine::host::FindObject(engine, path, engine::host::Scope::Loaded);
+  engine::Lookup<engine::Object> found = engine::FindObject(engine, path, engine::Scope::Loaded);
   if (!found.found) {
     throw std::runtime_error(found.error);
   }
@@ -83,7 +82,7 @@ TEST(GamePlayScene, EachLevelSwitchesOnItsGroupAloneAndPlacesThePlayerAtItsSpawn
     game::EnemyLeft* tally = game::EnemyLeft::instance.Get();
     ASSERT_NE(tally, nullptr);
     EXPECT_EQ(&tally->GetObject(), &Find(game.Engine(), group + "/EnemyLeft"));
-    const auto* shown = Find(game.Engine(), "finalEnemyShowText").GetComponent<engine::ui::Text>();
+    const auto* shown = Find(game.Engine(), "finalEnemyShowText").GetComponent<engine::Text>();
     EXPECT_EQ(shown->text, std::to_string(tally->enterTotalEnimes) + "/" +
                                std::to_string(tally->enterTotalEnimes));
     EXPECT_TRUE(game.Log().Contains("level " + std::to_string(level)));

@@ -36,7 +36,7 @@ TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn)
   std::stringstream text;
   text << file.rdbuf();
   const std::size_t clearings =
-      world::ParseWorldSettings(text.str(), "levels.json").clearings.size();
+      scenes::world::ParseWorldSettings(text.str(), "levels.json").clearings.size();
   const auto levels = ParseLevels(text.str(), "levels.json", clearings);
   ASSERT_EQ(levels.size(), kLevelCount);
   std::set<std::int32_t> starts;

@@ -29,8 +29,7 @@ class GameTestEngine {
   /// source with `seed`.
   GameTestEngine(std::optional<std::filesystem::path> saveFolder, std::uint64_t seed) {
     const std::filesystem::path folder = saveFolder ? *saveFolder : scratch_.Path();
-    engine::host::HeadlessEngine made =
-        engine::host::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER});
+    engine::HeadlessEngine made = engine::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER});
     if (!made.engine) {
       throw std::runtime_error(made.error);
     }
@@ -39,7 +38,7 @@ class GameTestEngine {
   }
 
   engine::Engine& Engine() { return *engine_; }
-  engine::KeyValueStore& Store() { return *engine::host::FindStore(*engine_); }
+  engine::KeyValueStore& Store() { return *engine::FindStore(*engine_); }
   const engine::LogCapture& Log() const { return *log_; }
 
   /// Steps `frames` frames of kFrame seconds.

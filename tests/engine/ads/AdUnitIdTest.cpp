@@ -8,7 +8,7 @@
 
 #include "engine/ads/AdUnitId.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 struct IdCase {
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(
                     QuoteCase{"Utf8Kept", "caf\xc3\xa9", "\"caf\xc3\xa9\""}));
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

@@ -21,7 +21,7 @@
 #include "engine/ads/ScriptedAdProvider.h"
 #include "engine/core/Engine.h"
 
-namespace engine::ads::test {
+namespace engine::test {
 
 inline constexpr const char* kInterstitialId = "ca-app-pub-0000000000000000/1111111111";
 inline constexpr const char* kRewardedId = "ca-app-pub-0000000000000000/2222222222";
@@ -132,4 +132,4 @@ inline std::vector<Object*> HouseAdOverlays(Engine& engine) {
   return found;
 }
 
-}  // namespace engine::ads::test
+}  // namespace engine::test

@@ -16,7 +16,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::kRewardedId;
@@ -179,4 +179,4 @@ TEST(EngineQuitWhileDeliveringTest, TheEngineWaitsForARunningHandlerBeforeItGoes
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

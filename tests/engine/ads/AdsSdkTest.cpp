@@ -16,7 +16,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using AdsSdkTest = test::ScriptedAdsTest;
@@ -101,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(
                                   "\"ca-app-pub-0\\x0aerror: x/0000000000\""}));
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

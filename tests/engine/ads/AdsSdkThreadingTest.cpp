@@ -11,7 +11,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::kRewardedId;
@@ -89,4 +89,4 @@ TEST_F(AdsSdkThreadingTest, WrappedCallsOfAnAdDestroyedBeforeTheFrameAreDropped)
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

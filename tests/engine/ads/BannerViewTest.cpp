@@ -9,7 +9,7 @@
 #include "engine/ads/BannerView.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::kBannerId;
@@ -95,4 +95,4 @@ TEST_F(BannerViewTest, ABannerThatCannotHaveASizeFailsItsLoadsWithoutTheProvider
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

@@ -14,7 +14,7 @@
 #include "engine/ads/CallbackThread.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
@@ -86,4 +86,4 @@ TEST(CallbackThreadTest, KnowsItsOwnThread) {
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

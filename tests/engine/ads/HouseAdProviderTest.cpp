@@ -14,7 +14,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::HouseAdOverlays;
@@ -199,4 +199,4 @@ TEST(HouseAdLoadingTest, ALoadCompletesAfterItsRealTimeDelay) {
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

@@ -9,7 +9,7 @@
 #include "engine/ads/InterstitialAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::kInterstitialId;
@@ -98,4 +98,4 @@ TEST_F(InterstitialAdTest, DestroyingRecordsOnceAndEndsTheAd) {
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

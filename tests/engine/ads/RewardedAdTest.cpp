@@ -10,7 +10,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "tests/engine/ads/AdsFixture.h"
 
-namespace engine::ads {
+namespace engine {
 namespace {
 
 using test::kRewardedId;
@@ -125,4 +125,4 @@ TEST_F(RewardedAdTest, FailedLoadReachesTheHandlerInsteadOfTheLog) {
 }
 
 }  // namespace
-}  // namespace engine::ads
+}  // namespace engine

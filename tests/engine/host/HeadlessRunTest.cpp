@@ -20,7 +20,7 @@
 #include "engine/services/Network.h"
 #include "engine/services/WallClock.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 std::string Lines(const std::string& text, std::size_t count) {
@@ -164,14 +164,14 @@ TEST_F(HeadlessRunTest, TheHeadlessEngineIsReproducibleAndRefusesAHeldFolder) {
   engine.Step(0.5);
   EXPECT_EQ(engine.Get<WallClock>().NowTicks(), HeadlessClockStart() + kTicksPerSecond / 2);
   // A callback thread slower than the frame must not change what the next frame sees.
-  auto& sdk = engine.Get<ads::AdsSdk>();
+  auto& sdk = engine.Get<AdsSdk>();
   sdk.Initialize([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
-  ads::InterstitialAd ad(sdk, "ca-app-pub-0000000000000000/1111111111");
-  ad.LoadAd(ads::AdRequest::Default());
+  InterstitialAd ad(sdk, "ca-app-pub-0000000000000000/1111111111");
+  ad.LoadAd(AdRequest::Default());
   engine.Step(0.1);
   EXPECT_TRUE(ad.IsLoaded()) << "a house ad is loaded by the end of the frame that asked";
   for (bool present :
-       {engine.Find<ui::EventSystem>() != nullptr, engine.Find<Keyboard>() != nullptr,
+       {engine.Find<EventSystem>() != nullptr, engine.Find<Keyboard>() != nullptr,
         engine.Find<Cursor>() != nullptr, engine.Find<Audio>() != nullptr,
         engine.Find<LinkOpener>() != nullptr, engine.Find<BusyIndicator>() != nullptr}) {
     EXPECT_TRUE(present);
@@ -249,4 +249,4 @@ TEST(CommandLineTest, BadValuesGiveOneErrorLineAndANonZeroStatus) {
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

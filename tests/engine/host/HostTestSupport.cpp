@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine::host::test {
+namespace engine::test {
 
 void KeyWatch::Update() {
   const Keyboard& keyboard = GetEngine().Get<Keyboard>();
@@ -17,11 +17,11 @@ void KeyWatch::Update() {
   }
 }
 
-void Knob::OnBeginDrag(const ui::PointerEvent&) {}
+void Knob::OnBeginDrag(const PointerEvent&) {}
 
-void Knob::OnDrag(const ui::PointerEvent& event) { GetTransform().SetPosition(event.position); }
+void Knob::OnDrag(const PointerEvent& event) { GetTransform().SetPosition(event.position); }
 
-void Knob::OnEndDrag(const ui::PointerEvent&) { ++drags; }
+void Knob::OnEndDrag(const PointerEvent&) { ++drags; }
 
 namespace {
 
@@ -36,7 +36,7 @@ KeyValueStore& OpenStore(Engine& engine, const std::filesystem::path& folder) {
 }  // namespace
 
 ScriptTest::ScriptTest()
-    : events(engine.AddModule(std::make_unique<ui::EventSystem>(engine))),
+    : events(engine.AddModule(std::make_unique<EventSystem>(engine))),
       store(OpenStore(engine, folder.Path())) {
   engine.AddModule(std::make_unique<Keyboard>());
   runner = std::make_unique<ScriptRunner>(engine, ScriptOptions{kStep, {}}, dumped);
@@ -52,17 +52,17 @@ std::string ScriptTest::Failure(std::string_view script) {
 
 Object& ScriptTest::Panel(std::string name, glm::vec2 centre, glm::vec2 size, Object* parent) {
   Object& object = engine.CreateObject(std::move(name), parent);
-  object.AddComponent<ui::RectTransform>().size = {size, 0.0f};
+  object.AddComponent<RectTransform>().size = {size, 0.0f};
   object.GetTransform().SetPosition({centre, 0.0f});
-  object.AddComponent<ui::Image>();
+  object.AddComponent<Image>();
   return object;
 }
 
 Object& ScriptTest::ButtonPanel(std::string name, glm::vec2 centre, Object* parent) {
   Object& object = Panel(name, centre, {160.0f, 60.0f}, parent);
-  object.AddComponent<ui::Button>().onClick.Add(
+  object.AddComponent<Button>().onClick.Add(
       [this, name] { engine.GetLog().Info("clicked " + name); });
   return object;
 }
 
-}  // namespace engine::host::test
+}  // namespace engine::test

@@ -24,7 +24,7 @@
 
 #include "ScratchFolder.h"
 
-namespace engine::host::test {
+namespace engine::test {
 
 using engine::test::ScratchFolder;
 
@@ -72,14 +72,14 @@ class KeyWatch : public Behaviour<KeyWatch> {
 };
 
 // A draggable widget that follows the pointer and counts finished drags.
-class Knob : public Behaviour<Knob, ui::DragHandler> {
+class Knob : public Behaviour<Knob, DragHandler> {
  public:
   std::int32_t drags = 0;
 
   static void Describe(TypeBuilder<Knob>& type) { type.Name("Knob").Field("drags", &Knob::drags); }
-  void OnBeginDrag(const ui::PointerEvent& event) override;
-  void OnDrag(const ui::PointerEvent& event) override;
-  void OnEndDrag(const ui::PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
 };
 
 // An engine in the scene "Lodge" with the event system, keyboard and a store in a scratch
@@ -101,10 +101,10 @@ class ScriptTest : public testing::Test {
 
   ScratchFolder folder;
   Engine engine;
-  ui::EventSystem& events;
+  EventSystem& events;
   KeyValueStore& store;
   std::ostringstream dumped;
   std::unique_ptr<ScriptRunner> runner;
 };
 
-}  // namespace engine::host::test
+}  // namespace engine::test

@@ -6,7 +6,7 @@
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 TEST(ScriptLineTest, SplitsWordsStopsAtCommentsAndKeepsTheRestAsText) {
@@ -111,4 +111,4 @@ TEST_F(ObjectFinderTest, AComponentIsOnTheObjectOrOnTheOneObjectBelowIt) {
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

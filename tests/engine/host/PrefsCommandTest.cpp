@@ -8,7 +8,7 @@
 #include "RunTallgrass.h"
 #include "engine/host/PrefsCommand.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 class PrefsCommandTest : public testing::Test {
@@ -137,4 +137,4 @@ TEST_F(PrefsCommandTest, EveryActionIsRefusedWhileAnotherProcessHoldsTheFolder) 
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

@@ -6,7 +6,7 @@
 #include "engine/host/HeadlessEngine.h"
 #include "engine/store/KeyValueStore.h"
 
-namespace engine::host::test {
+namespace engine::test {
 
 void FrameTracker::Start() {
   FindStore(GetEngine())->SetInt("draw", GetEngine().GetRandom().Range(0, 1'000'000'000));
@@ -54,4 +54,4 @@ std::int32_t StoredInt(const std::filesystem::path& folder, const std::string& k
   return opened.store->GetInt(key);
 }
 
-}  // namespace engine::host::test
+}  // namespace engine::test

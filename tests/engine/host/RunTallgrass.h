@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/host/CommandLine.h"
 
-namespace engine::host::test {
+namespace engine::test {
 
 // What a command line printed and returned.
 struct Outcome {
@@ -44,4 +44,4 @@ Outcome RunTallgrass(const std::vector<std::string>& args, const Game& game = Tr
 // The int under `key` in the store of `folder`, or -1 when absent.
 std::int32_t StoredInt(const std::filesystem::path& folder, const std::string& key);
 
-}  // namespace engine::host::test
+}  // namespace engine::test

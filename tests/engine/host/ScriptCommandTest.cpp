@@ -5,7 +5,7 @@
 #include "HostTestSupport.h"
 #include "engine/ui/Text.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 using ScriptCommandTest = ScriptTest;
@@ -157,9 +157,9 @@ TEST_F(ScriptCommandTest, StoreValuesAreWrittenAndCheckedByKind) {
 
 TEST_F(ScriptCommandTest, ExpectTextReadsALabelWhenItsPathNamesAnObjectElseTheStore) {
   Object& play = ButtonPanel("Play", {640, 360});
-  engine.CreateObject("Label", &play).AddComponent<ui::Text>().text = "Play now";
+  engine.CreateObject("Label", &play).AddComponent<Text>().text = "Play now";
   Object& score = engine.CreateObject("Score");
-  score.AddComponent<ui::Text>().text = "";
+  score.AddComponent<Text>().text = "";
   store.SetString("Play", "stored");
 
   EXPECT_EQ(Run("expect text Play Play now\nexpect text Score\nexpect text Greeting").message,
@@ -198,4 +198,4 @@ TEST_F(ScriptCommandTest, DumpListsActiveObjectsWithTheirDeclaredFields) {
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

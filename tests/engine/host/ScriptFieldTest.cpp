@@ -4,7 +4,7 @@
 
 #include "HostTestSupport.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 // Camp carries a Gauge pointing at Wolf, at Den's Gauge and at both; Den sits under the
@@ -133,4 +133,4 @@ TEST_F(ScriptFieldTest, MistakesNameWhatExists) {
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

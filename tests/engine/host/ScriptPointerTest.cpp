@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
-namespace engine::host::test {
+namespace engine::test {
 namespace {
 
 using ScriptPointerTest = ScriptTest;
@@ -24,15 +24,15 @@ TEST_F(ScriptPointerTest, ClickPressesTheButtonThroughTheEventSystem) {
 
 TEST_F(ScriptPointerTest, AClickThatAPlayerCouldNotMakeFailsAndSaysWhy) {
   Object& menu = engine.CreateObject("Menu");
-  ButtonPanel("Locked", {200, 200}, &menu).GetComponent<ui::Button>()->interactable = false;
+  ButtonPanel("Locked", {200, 200}, &menu).GetComponent<Button>()->interactable = false;
   ButtonPanel("Covered", {640, 360}, &menu);
   Panel("Overlay", {640, 360}, {400, 300}, &menu);
   ButtonPanel("Away", {2000, 100}, &menu);
   Object& bare = engine.CreateObject("Bare", &menu);
-  bare.AddComponent<ui::RectTransform>();
+  bare.AddComponent<RectTransform>();
   bare.GetTransform().SetPosition({1000, 600, 0});
-  bare.AddComponent<ui::Button>();
-  ButtonPanel("Off", {100, 600}, &menu).GetComponent<ui::Button>()->SetEnabled(false);
+  bare.AddComponent<Button>();
+  ButtonPanel("Off", {100, 600}, &menu).GetComponent<Button>()->SetEnabled(false);
   ButtonPanel("Gone", {900, 100}, &menu).SetActive(false);
 
   struct Case {
@@ -61,7 +61,7 @@ TEST_F(ScriptPointerTest, AClickThatAPlayerCouldNotMakeFailsAndSaysWhy) {
 
 TEST_F(ScriptPointerTest, InteractableChecksReadTheButtonOnOrBelowThePath) {
   Object& shop = engine.CreateObject("ShopPanel");
-  ButtonPanel("Deduct", {300, 300}, &shop).GetComponent<ui::Button>()->interactable = false;
+  ButtonPanel("Deduct", {300, 300}, &shop).GetComponent<Button>()->interactable = false;
   ButtonPanel("Restore", {600, 300});
   ASSERT_EQ(Run("expect not-interactable ShopPanel\nexpect interactable Restore").message, "");
   EXPECT_EQ(Failure("expect interactable ShopPanel"),
@@ -89,4 +89,4 @@ TEST_F(ScriptPointerTest, DragMovesAWidgetThroughTheEventSystem) {
 }
 
 }  // namespace
-}  // namespace engine::host::test
+}  // namespace engine::test

@@ -4,7 +4,7 @@
 #include "UiScene.h"
 #include "engine/ui/PointerHandler.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -290,4 +290,4 @@ TEST_F(UiScene, ProbeClickSaysWhyAButtonCannotBePressed) {
 }
 
 }  // namespace
-}  // namespace engine::ui::test
+}  // namespace engine::test

@@ -5,7 +5,7 @@
 #include "UiScene.h"
 #include "engine/ui/DragHandler.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 namespace {
 
 enum class Phase { Begin, Drag, End };
@@ -139,4 +139,4 @@ TEST_F(Drags, ASecondPressEndsTheFirstDrag) {
 }
 
 }  // namespace
-}  // namespace engine::ui::test
+}  // namespace engine::test

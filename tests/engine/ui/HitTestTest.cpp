@@ -2,7 +2,7 @@
 
 #include "UiScene.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 namespace {
 
 std::string NameOrNull(const Object* object) { return object ? object->Name() : "null"; }
@@ -82,4 +82,4 @@ TEST_F(UiScene, TextCatchesPointersWhenAskedTo) {
 }
 
 }  // namespace
-}  // namespace engine::ui::test
+}  // namespace engine::test

@@ -1,6 +1,6 @@
 #include "UiScene.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 namespace {
 
 void ExpectRect(const Rect& actual, const Rect& expected) {
@@ -88,4 +88,4 @@ TEST(RectTransformPlace, UsesTheDefaultScreenWithoutAnEventSystem) {
 }
 
 }  // namespace
-}  // namespace engine::ui::test
+}  // namespace engine::test

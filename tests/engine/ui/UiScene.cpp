@@ -1,6 +1,6 @@
 #include "UiScene.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 
 UiScene::UiScene() : events(engine.AddModule(std::make_unique<EventSystem>(engine))) {}
 
@@ -26,4 +26,4 @@ void UiScene::Tap(glm::vec2 at, std::int32_t pointerId) {
   Frame();
 }
 
-}  // namespace engine::ui::test
+}  // namespace engine::test

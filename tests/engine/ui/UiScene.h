@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace engine::ui::test {
+namespace engine::test {
 
 class UiScene : public ::testing::Test {
  protected:
@@ -35,4 +35,4 @@ class UiScene : public ::testing::Test {
   std::vector<std::string> clicked;
 };
 
-}  // namespace engine::ui::test
+}  // namespace engine::test

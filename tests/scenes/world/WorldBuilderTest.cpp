@@ -14,7 +14,7 @@
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
 
-namespace world {
+namespace scenes::world {
 namespace {
 
 class WorldScene : public testing::Test {
@@ -89,4 +89,4 @@ TEST_F(WorldScene, NoLevelRayLeavesTheWorld) {
 }
 
 }  // namespace
-}  // namespace world
+}  // namespace scenes::world

@@ -11,7 +11,7 @@
 
 #include "scenes/world/WorldGenerator.h"
 
-namespace world {
+namespace scenes::world {
 namespace {
 
 WorldSettings Settings(std::uint64_t seed) {
@@ -132,4 +132,4 @@ TEST(CrowdedWorld, TheScatterStopsWhenTheGroundIsFull) {
 }
 
 }  // namespace
-}  // namespace world
+}  // namespace scenes::world

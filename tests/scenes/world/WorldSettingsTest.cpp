@@ -8,7 +8,7 @@
 
 #include "scenes/world/WorldSettings.h"
 
-namespace world {
+namespace scenes::world {
 namespace {
 
 using engine::DataError;
@@ -88,4 +88,4 @@ TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
 }
 
 }  // namespace
-}  // namespace world
+}  // namespace scenes::world

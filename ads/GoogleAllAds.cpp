@@ -1,4 +1,4 @@
-#include "menus/GoogleAllAds.h"
+#include "ads/GoogleAllAds.h"
 
 #include "engine/ads/AdKind.h"
 #include "engine/ads/AdRequest.h"
@@ -8,17 +8,16 @@
 #include "engine/ads/RewardedAd.h"
 #include "engine/core/Engine.h"
 
-namespace menus {
+namespace ads {
 namespace {
 
-using engine::ads::AdSender;
+using engine::AdSender;
 
 // The SDK raises ad events on its own thread; the engine log may only be written on the main
 // thread, so each handler is carried there. A manager destroyed meanwhile hears nothing.
 template <class Args>
-engine::ads::AdHandler<Args> OnMainThread(const engine::ads::AdsSdk& sdk, GoogleAllAds& manager,
-                                          void (GoogleAllAds::*handler)(const AdSender&,
-                                                                        const Args&)) {
+engine::AdHandler<Args> OnMainThread(const engine::AdsSdk& sdk, GoogleAllAds& manager,
+                                     void (GoogleAllAds::*handler)(const AdSender&, const Args&)) {
   return sdk.OnMainThread<Args>([self = engine::Ref<GoogleAllAds>(manager), handler](
                                     const AdSender& sender, const Args& args) {
     if (GoogleAllAds* live = self.Get()) {
@@ -61,7 +60,7 @@ void GoogleAllAds::Awake() {
 }
 
 void GoogleAllAds::Start() {
-  engine::ads::AdsSdk* sdk = Sdk();
+  engine::AdsSdk* sdk = Sdk();
   if (!sdk) {
     return;
   }
@@ -71,8 +70,8 @@ void GoogleAllAds::Start() {
   RequestInterstitial();
 }
 
-engine::ads::AdsSdk* GoogleAllAds::Sdk() {
-  engine::ads::AdsSdk* sdk = GetEngine().Find<engine::ads::AdsSdk>();
+engine::AdsSdk* GoogleAllAds::Sdk() {
+  engine::AdsSdk* sdk = GetEngine().Find<engine::AdsSdk>();
   if (!sdk && !warnedNoSdk_) {
     warnedNoSdk_ = true;
     GetEngine().GetLog().Warning("GoogleAllAds: the engine has no ads SDK; no ads are served");
@@ -105,20 +104,20 @@ void GoogleAllAds::HideBanner() {
 }
 
 void GoogleAllAds::RequestInterstitial() {
-  engine::ads::AdsSdk* sdk = Sdk();
+  engine::AdsSdk* sdk = Sdk();
   if (!sdk) {
     return;
   }
-  interstitial = std::make_unique<engine::ads::InterstitialAd>(*sdk, interstitialAdUnitId);
-  interstitial->LoadAd(engine::ads::AdRequest::Default());
+  interstitial = std::make_unique<engine::InterstitialAd>(*sdk, interstitialAdUnitId);
+  interstitial->LoadAd(engine::AdRequest::Default());
 }
 
 void GoogleAllAds::RequestRewardedVideo() {
-  engine::ads::AdsSdk* sdk = Sdk();
+  engine::AdsSdk* sdk = Sdk();
   if (!sdk) {
     return;
   }
-  rewardedAd = std::make_unique<engine::ads::RewardedAd>(*sdk, rewardedAdUnitId);
+  rewardedAd = std::make_unique<engine::RewardedAd>(*sdk, rewardedAdUnitId);
   rewardedAd->OnAdLoaded(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdLoaded));
   rewardedAd->OnAdFailedToLoad(
       OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdFailedToLoad));
@@ -127,48 +126,48 @@ void GoogleAllAds::RequestRewardedVideo() {
       OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdFailedToShow));
   rewardedAd->OnUserEarnedReward(OnMainThread(*sdk, *this, &GoogleAllAds::HandleUserEarnedReward));
   rewardedAd->OnAdClosed(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdClosed));
-  rewardedAd->LoadAd(engine::ads::AdRequest::Default());
+  rewardedAd->LoadAd(engine::AdRequest::Default());
 }
 
 void GoogleAllAds::RequestBanner() {
-  engine::ads::AdsSdk* sdk = Sdk();
+  engine::AdsSdk* sdk = Sdk();
   if (!sdk) {
     return;
   }
   // The banner replaced here leaves the screen with it: left up, nothing could hide it any more.
-  bannerView = std::make_unique<engine::ads::BannerView>(
-      *sdk, bannerAdUnitId, engine::ads::kBannerSize, engine::ads::AdPosition::Bottom);
-  bannerView->LoadAd(engine::ads::AdRequest::Default());
+  bannerView = std::make_unique<engine::BannerView>(*sdk, bannerAdUnitId, engine::kBannerSize,
+                                                    engine::AdPosition::Bottom);
+  bannerView->LoadAd(engine::AdRequest::Default());
 }
 
 void GoogleAllAds::HandleRewardedAdLoaded(const AdSender& /*sender*/,
-                                          const engine::ads::AdEventArgs& /*args*/) {
+                                          const engine::AdEventArgs& /*args*/) {
   GetEngine().GetLog().Info("HandleRewardedAdLoaded event received");
 }
 
 // Load failures stay silent: the next show request simply starts another load.
 void GoogleAllAds::HandleRewardedAdFailedToLoad(const AdSender& /*sender*/,
-                                                const engine::ads::AdError& /*error*/) {}
+                                                const engine::AdError& /*error*/) {}
 
 void GoogleAllAds::HandleRewardedAdOpening(const AdSender& /*sender*/,
-                                           const engine::ads::AdEventArgs& /*args*/) {
+                                           const engine::AdEventArgs& /*args*/) {
   GetEngine().GetLog().Info("HandleRewardedAdOpening event received");
 }
 
 void GoogleAllAds::HandleRewardedAdFailedToShow(const AdSender& /*sender*/,
-                                                const engine::ads::AdError& error) {
+                                                const engine::AdError& error) {
   GetEngine().GetLog().Info("HandleRewardedAdFailedToShow event received with message: " +
                             error.message);
 }
 
 void GoogleAllAds::HandleRewardedAdClosed(const AdSender& /*sender*/,
-                                          const engine::ads::AdEventArgs& /*args*/) {
+                                          const engine::AdEventArgs& /*args*/) {
   GetEngine().GetLog().Info("HandleRewardedAdClosed event received");
 }
 
 void GoogleAllAds::HandleUserEarnedReward(const AdSender& /*sender*/,
-                                          const engine::ads::Reward& /*reward*/) {
+                                          const engine::Reward& /*reward*/) {
   GetEngine().GetLog().Info("Ad Completed Successfully");
 }
 
-}  // namespace menus
+}  // namespace ads

@@ -10,14 +10,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace engine::ads {
+namespace engine {
 class AdsSdk;
 class BannerView;
 class InterstitialAd;
 class RewardedAd;
-}  // namespace engine::ads
+}  // namespace engine
 
-namespace menus {
+namespace ads {
 
 class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
  public:
@@ -57,27 +57,21 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
 
   // The rewarded ad's events, heard on the main thread at the start of the frame after the SDK
   // raised them. They only write the log: an earned reward grants nothing here.
-  void HandleRewardedAdLoaded(const engine::ads::AdSender& sender,
-                              const engine::ads::AdEventArgs& args);
-  void HandleRewardedAdFailedToLoad(const engine::ads::AdSender& sender,
-                                    const engine::ads::AdError& error);
-  void HandleRewardedAdOpening(const engine::ads::AdSender& sender,
-                               const engine::ads::AdEventArgs& args);
-  void HandleRewardedAdFailedToShow(const engine::ads::AdSender& sender,
-                                    const engine::ads::AdError& error);
-  void HandleRewardedAdClosed(const engine::ads::AdSender& sender,
-                              const engine::ads::AdEventArgs& args);
-  void HandleUserEarnedReward(const engine::ads::AdSender& sender,
-                              const engine::ads::Reward& reward);
+  void HandleRewardedAdLoaded(const engine::AdSender& sender, const engine::AdEventArgs& args);
+  void HandleRewardedAdFailedToLoad(const engine::AdSender& sender, const engine::AdError& error);
+  void HandleRewardedAdOpening(const engine::AdSender& sender, const engine::AdEventArgs& args);
+  void HandleRewardedAdFailedToShow(const engine::AdSender& sender, const engine::AdError& error);
+  void HandleRewardedAdClosed(const engine::AdSender& sender, const engine::AdEventArgs& args);
+  void HandleUserEarnedReward(const engine::AdSender& sender, const engine::Reward& reward);
 
  private:
   /// The engine's ads SDK, or null (warned about once per manager).
-  engine::ads::AdsSdk* Sdk();
+  engine::AdsSdk* Sdk();
 
-  std::unique_ptr<engine::ads::BannerView> bannerView;
-  std::unique_ptr<engine::ads::InterstitialAd> interstitial;
-  std::unique_ptr<engine::ads::RewardedAd> rewardedAd;
+  std::unique_ptr<engine::BannerView> bannerView;
+  std::unique_ptr<engine::InterstitialAd> interstitial;
+  std::unique_ptr<engine::RewardedAd> rewardedAd;
   bool warnedNoSdk_ = false;
 };
 
-}  // namespace menus
+}  // namespace ads

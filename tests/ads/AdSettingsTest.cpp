@@ -8,11 +8,11 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "ads/AdSettings.h"
 #include "engine/ads/AdUnitId.h"
 #include "engine/services/Assets.h"
-#include "menus/AdSettings.h"
 
-namespace menus {
+namespace ads {
 namespace {
 
 TEST(AdSettingsTest, ThePackagedSettingsHoldThreeDistinctWellFormedUnits) {
@@ -21,7 +21,7 @@ TEST(AdSettingsTest, ThePackagedSettingsHoldThreeDistinctWellFormedUnits) {
   ASSERT_TRUE(loaded) << loaded.error;
   const AdSettings& ids = *loaded.value;
   for (const std::string& id : {ids.interstitial, ids.rewarded, ids.banner}) {
-    EXPECT_EQ(engine::ads::AdUnitIdError(id), "") << id;
+    EXPECT_EQ(engine::AdUnitIdError(id), "") << id;
   }
   EXPECT_NE(ids.interstitial, ids.rewarded);
   EXPECT_NE(ids.rewarded, ids.banner);
@@ -101,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadSettingsCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace menus
+}  // namespace ads

@@ -14,6 +14,7 @@
 
 #include "GameTestEngine.h"
 #include "ScratchFolder.h"
+#include "ads/GoogleAllAds.h"
 #include "engine/ads/AdsSdk.h"
 #include "engine/ads/HouseAd.h"
 #include "engine/ads/HouseAdProvider.h"
@@ -22,14 +23,13 @@
 #include "engine/host/AdCallbackSettler.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreModule.h"
-#include "menus/GoogleAllAds.h"
 
-namespace menus {
+namespace ads {
 namespace {
 
-using engine::ads::AdCall;
-using engine::ads::AdKind;
-using Action = engine::ads::AdCall::Action;
+using engine::AdCall;
+using engine::AdKind;
+using Action = engine::AdCall::Action;
 
 constexpr const char* kInterstitialId = "ca-app-pub-1111222233334444/1000000001";
 constexpr const char* kRewardedId = "ca-app-pub-1111222233334444/2000000002";
@@ -55,10 +55,10 @@ class GoogleAllAdsTest : public testing::Test {
     }
     store_ =
         &engine_.AddModule(std::make_unique<engine::StoreModule>(std::move(opened.store))).Store();
-    auto provider = std::make_unique<engine::ads::ScriptedAdProvider>();
+    auto provider = std::make_unique<engine::ScriptedAdProvider>();
     scripted_ = provider.get();
-    sdk_ = &engine_.AddModule(std::make_unique<engine::ads::AdsSdk>(engine_, std::move(provider)));
-    engine_.AddModule(std::make_unique<engine::host::AdCallbackSettler>(*sdk_));
+    sdk_ = &engine_.AddModule(std::make_unique<engine::AdsSdk>(engine_, std::move(provider)));
+    engine_.AddModule(std::make_unique<engine::AdCallbackSettler>(*sdk_));
     // The sink runs on whichever thread writes: a line written off the main thread shows here.
     engine_.GetLog().AddSink([this](const engine::LogLine& line) {
       std::lock_guard lock(linesMutex_);
@@ -113,8 +113,8 @@ class GoogleAllAdsTest : public testing::Test {
   engine::test::ScratchFolder save_;
   engine::Engine engine_;
   engine::KeyValueStore* store_ = nullptr;
-  engine::ads::ScriptedAdProvider* scripted_ = nullptr;
-  engine::ads::AdsSdk* sdk_ = nullptr;
+  engine::ScriptedAdProvider* scripted_ = nullptr;
+  engine::AdsSdk* sdk_ = nullptr;
   GoogleAllAds* built_ = nullptr;
 
  private:
@@ -380,9 +380,9 @@ TEST(GoogleAllAdsHouseAdsTest, OneStandardBannerAtTheBottomUntilHidden) {
   run.Frames(2);
   GoogleAllAds& manager = *GoogleAllAds::Instance;
   const auto banners = [&run] {
-    std::vector<engine::ads::HouseAd*> found;
+    std::vector<engine::HouseAd*> found;
     for (engine::Object* root : run.Engine().RootObjects()) {
-      auto* ad = root->GetComponent<engine::ads::HouseAd>();
+      auto* ad = root->GetComponent<engine::HouseAd>();
       if (ad && !root->IsDestroyQueued() && ad->kind == "Banner") {
         found.push_back(ad);
       }
@@ -407,4 +407,4 @@ TEST(GoogleAllAdsHouseAdsTest, OneStandardBannerAtTheBottomUntilHidden) {
 }
 
 }  // namespace
-}  // namespace menus
+}  // namespace ads

@@ -7,7 +7,7 @@
 
 #include "engine/services/Assets.h"
 
-namespace menus {
+namespace ads {
 
 /// Packaged data file holding the game's settings; the ad units sit in its "ads" object.
 inline constexpr std::string_view kSettingsFile = "settings.json";
@@ -23,4 +23,4 @@ struct AdSettings {
 /// ("settings.json: ads.banner: ...").
 engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets);
 
-}  // namespace menus
+}  // namespace ads

@@ -1,11 +1,11 @@
-#include "menus/AdSettings.h"
+#include "ads/AdSettings.h"
 
 #include <utility>
 
 #include "engine/ads/AdUnitId.h"
 #include "engine/services/DataReader.h"
 
-namespace menus {
+namespace ads {
 namespace {
 
 using Result = engine::AssetResult<AdSettings>;
@@ -21,9 +21,9 @@ std::string ReadUnitId(const engine::DataReader& ads, std::string_view field) {
     ads.Fail(field, std::string("must be text, found ") + value.type_name());
   }
   const std::string& id = value.get_ref<const std::string&>();
-  if (std::string reason = engine::ads::AdUnitIdError(id); !reason.empty()) {
+  if (std::string reason = engine::AdUnitIdError(id); !reason.empty()) {
     // The value comes from a file: quoted, so that it cannot break the log line.
-    ads.Fail(field, engine::ads::QuoteForLog(id) + ": " + reason);
+    ads.Fail(field, engine::QuoteForLog(id) + ": " + reason);
   }
   return id;
 }
@@ -58,4 +58,4 @@ engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   return {std::move(settings), {}};
 }
 
-}  // namespace menus
+}  // namespace ads
