@@ -1,11 +1,13 @@
 #pragma once
-/// SIGINT and SIGTERM turned into a request to stop after the current frame, so that an
-/// interrupted run still quits in order (the store commits on quit).
+/// The catchable signals that would end the process (SIGINT, SIGTERM, SIGHUP, SIGQUIT, ...)
+/// turned into a request to stop after the current frame, so that an interrupted run still
+/// quits in order (the store commits on quit).
 
 namespace engine {
 
-/// While it lives, SIGINT and SIGTERM only set a flag; the previous handlers come back when it
-/// goes. One at a time per process (signal handlers are process-wide).
+/// While it lives, every terminating signal that can be caught only sets a flag; the previous
+/// handlers come back when it goes. One at a time per process (signal handlers are
+/// process-wide).
 class StopSignals {
  public:
   StopSignals();

@@ -129,13 +129,16 @@ TEST_F(HeadlessRunTest, AStopSignalEndsTheRunAfterTheFrameInOrder) {
     int signal;
     bool script;
   };
-  for (const Case& c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGINT, true}}) {
+  // A closed terminal, a quit key, a timer or a user signal stops the run as SIGTERM does.
+  for (const Case& c : {Case{SIGTERM, false}, Case{SIGINT, false}, Case{SIGINT, true},
+                        Case{SIGHUP, false}, Case{SIGQUIT, true}, Case{SIGUSR1, false},
+                        Case{SIGUSR2, false}, Case{SIGALRM, true}, Case{SIGPIPE, false}}) {
     const std::string script = WriteScript("long.tgs", "frames 100\nframes 100\n");
     const Outcome run =
         c.script ? RunTallgrass({"--headless", "--script", script, "--data-dir", Data()},
                                 TrackerGame(3, c.signal))
                  : RunTallgrass({"--headless", "--data-dir", Data()}, TrackerGame(3, c.signal));
-    EXPECT_EQ(run.status, 128 + c.signal);
+    EXPECT_EQ(run.status, 128 + c.signal) << "signal " << c.signal;
     EXPECT_EQ(StoredInt(folder.Path(), "frames"), 3) << "stopped after frame 3 and committed";
     EXPECT_NE(run.out.find("Stopping on signal " + std::to_string(c.signal)), std::string::npos);
   }
