@@ -3,10 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/services/BusyIndicator.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameStore.h"
 #include "game/Preferences.h"
+#include "game/StoreKeys.h"
 #include "game/TimedLevel.h"
 
 namespace game {
@@ -33,6 +35,10 @@ void LevelSelection::Start() {
   // Arriving from a paused or finished level leaves time frozen, which would hold the
   // screen's timed steps for good.
   GetEngine().Time().SetTimeScale(1.0f);
+  if (const std::int32_t stored = StoreOf(*this).GetInt(keys::kLevelUnlock, 1); stored < 1) {
+    GetEngine().GetLog().Warning("Stored levelUnlock " + std::to_string(stored) +
+                                 " is below 1: it reads as 1, so level 1 stays open");
+  }
   ApplyLocks();
 }
 

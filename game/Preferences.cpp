@@ -1,5 +1,7 @@
 #include "game/Preferences.h"
 
+#include <algorithm>
+
 #include "engine/store/KeyValueStore.h"
 #include "game/StoreKeys.h"
 
@@ -13,7 +15,8 @@ Preferences Preferences::Instance(engine::KeyValueStore& store) {
 
 void Preferences::Load() {
   level_ = store_->GetInt(keys::kLevel, 1);
-  levelUnlock_ = store_->GetInt(keys::kLevelUnlock, 1);
+  // Below 1 no level button would ever open again, and winning level 1 would not repair it.
+  levelUnlock_ = std::max(store_->GetInt(keys::kLevelUnlock, 1), 1);
   score_ = store_->GetInt(keys::kScore, 0);
   rateUs_ = store_->GetInt(keys::kRateUs, 1);
   control_ = store_->GetInt(keys::kControl, 1);

@@ -19,7 +19,8 @@ class Preferences {
   /// A store object freshly loaded from `store` (which must outlive it).
   static Preferences Instance(engine::KeyValueStore& store);
 
-  /// Reads the eight keys, each with its default when absent.
+  /// Reads the eight keys, each with its default when absent; a highest unlocked level below 1
+  /// reads as 1.
   void Load();
   /// Writes the eight keys and commits the store to disk at once.
   void Save();

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Preferences.h"
+#include "game/StoreKeys.h"
 
 namespace {
 
@@ -135,6 +138,19 @@ INSTANTIATE_TEST_SUITE_P(Unlocked, LevelSelectionOpenTest,
                            return "Level" + std::to_string(info.param.unlocked) + "Of" +
                                   std::to_string(info.param.buttons);
                          });
+
+TEST_F(LevelSelectionTest, AnUnlockedLevelBelowOneReadsAsOneWithAWarning) {
+  for (const int stored : {0, -3, std::numeric_limits<std::int32_t>::min()}) {
+    SCOPED_TRACE(stored);
+    game.Store().SetInt(game::keys::kLevelUnlock, stored);
+    Open(3);
+    EXPECT_TRUE(ButtonOf(1).interactable);
+    EXPECT_FALSE(ButtonOf(2).interactable);
+    EXPECT_EQ(game.Log().Count("Stored levelUnlock " + std::to_string(stored) +
+                               " is below 1: it reads as 1, so level 1 stays open"),
+              1);
+  }
+}
 
 struct LockCase {
   const char* name;

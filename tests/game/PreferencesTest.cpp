@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "GameTestEngine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/StoreKeys.h"
@@ -22,6 +25,14 @@ TEST(Preferences, AFreshStoreReadsTheDefaultsAndWritesNothing) {
   EXPECT_EQ(prefs.Sword1Unlock(), 0);
   EXPECT_EQ(prefs.Sword2Unlock(), 0);
   EXPECT_TRUE(game.Store().Entries().empty());
+}
+
+TEST(Preferences, AnUnlockedLevelBelowOneReadsAsOne) {
+  game::test::GameTestEngine game;
+  for (const std::int32_t stored : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+    game.Store().SetInt(game::keys::kLevelUnlock, stored);
+    EXPECT_EQ(Preferences::Instance(game.Store()).LevelUnlock(), 1) << stored;
+  }
 }
 
 TEST(Preferences, ASetterWritesAllEightKeysAndCommitsAtOnce) {
