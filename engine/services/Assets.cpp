@@ -96,7 +96,9 @@ AssetResult<nlohmann::json> Assets::LoadJson(std::string_view name) const {
   }
   try {
     return {nlohmann::json::parse(*text.value), {}};
-  } catch (const nlohmann::json::parse_error& parseError) {
+  } catch (const nlohmann::json::exception& parseError) {
+    // Also out_of_range: a number beyond a double's range (1e400) is not a parse error to the
+    // parser, but the file is just as unreadable.
     return {std::nullopt, "Asset " + Quoted(name) + " (" +
                               (dataFolder_ / std::filesystem::path(name)).string() +
                               ") is not valid JSON: " + parseError.what()};

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadSettingsCase{"MissingFile", std::nullopt, "No such file"},
         BadSettingsCase{"BrokenJson", R"({"ads": {"banner": )", "not valid JSON"},
+        BadSettingsCase{"NumberBeyondADouble", R"({"ads": {"banner": 1e400}})", "not valid JSON"},
         BadSettingsCase{"TopLevelNotAnObject", R"(["ads"])",
                         "settings.json: (top level): must be an object, found array"},
         BadSettingsCase{"NoAds", R"({"links": {}})", "settings.json: ads: missing"},
