@@ -8,10 +8,8 @@
 namespace ads {
 namespace {
 
-using Result = engine::AssetResult<AdSettings>;
-
-Result Failure(std::string_view place, const std::string& problem) {
-  return {std::nullopt, std::string(kSettingsFile) + ": " + std::string(place) + ": " + problem};
+engine::Failure Failure(std::string_view place, const std::string& problem) {
+  return {std::string(kSettingsFile) + ": " + std::string(place) + ": " + problem};
 }
 
 // The well-formed ad unit id under `field` of the "ads" object.
@@ -30,12 +28,12 @@ std::string ReadUnitId(const engine::DataReader& ads, std::string_view field) {
 
 }  // namespace
 
-engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets) {
-  engine::AssetResult<nlohmann::json> loaded = assets.LoadJson(kSettingsFile);
+engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets) {
+  engine::Result<nlohmann::json> loaded = assets.LoadJson(kSettingsFile);
   if (!loaded) {
-    return {std::nullopt, std::move(loaded.error)};
+    return std::move(loaded).TakeFailure();
   }
-  const nlohmann::json& root = *loaded.value;
+  const nlohmann::json& root = *loaded;
   if (!root.is_object()) {
     return Failure("(top level)", std::string("must be an object, found ") + root.type_name());
   }
@@ -47,15 +45,13 @@ engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets) {
     return Failure("ads", std::string("must be an object, found ") + ads->type_name());
   }
   const engine::DataReader reader(*ads, std::string(kSettingsFile), "ads");
-  AdSettings settings;
-  try {
+  return engine::ReadData([&] {
+    AdSettings settings;
     settings.interstitial = ReadUnitId(reader, "interstitial");
     settings.rewarded = ReadUnitId(reader, "rewarded");
     settings.banner = ReadUnitId(reader, "banner");
-  } catch (const engine::DataError& error) {
-    return {std::nullopt, error.what()};
-  }
-  return {std::move(settings), {}};
+    return settings;
+  });
 }
 
 }  // namespace ads

@@ -21,6 +21,6 @@ struct AdSettings {
 
 /// The ad units of kSettingsFile, or one error line naming the file and the field at fault
 /// ("settings.json: ads.banner: ...").
-engine::AssetResult<AdSettings> LoadAdSettings(const engine::Assets& assets);
+engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets);
 
 }  // namespace ads

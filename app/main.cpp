@@ -2,10 +2,12 @@
 
 #include <iostream>
 
-#include "engine/host/CommandLine.h"
+#include "app/CommandLine.h"
+#include "app/Product.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
-  const engine::Game game{scenes::RegisterAll, scenes::FirstScene()};
-  return engine::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
+  const engine::Game game{app::kProgramName, app::StoreOptions(), scenes::RegisterAll,
+                          scenes::FirstScene(), {}};
+  return app::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
 }

@@ -35,12 +35,12 @@ void Preferences::Save() {
   store_->SetInt(keys::kSword1Unlock, sword1Unlock_);
   store_->SetInt(keys::kSword2Unlock, sword2Unlock_);
   // A refused commit is logged by the store and stays pending for its next commit.
-  store_->Save();
+  static_cast<void>(store_->Save());
 }
 
 void Preferences::Reset() {
   store_->DeleteAll();
-  store_->Save();
+  static_cast<void>(store_->Save());  // logged and kept pending when refused, as above
   Load();
 }
 

@@ -90,26 +90,29 @@ std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine
 
 }  // namespace
 
-std::string LoadGamePlayContent(engine::Engine& engine,
-                                std::shared_ptr<const GamePlayContent>& out) {
-  const engine::AssetResult<std::string> text = engine.Get<engine::Assets>().LoadText(kLevelsFile);
+engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engine::Engine& engine) {
+  const engine::Result<std::string> text = engine.Get<engine::Assets>().LoadText(kLevelsFile);
   if (!text) {
-    return text.error;
+    return engine::Failure{text.Error()};
+  }
+  engine::Result<world::WorldSettings> settings = world::ParseWorldSettings(*text, kLevelsFile);
+  if (!settings) {
+    return std::move(settings).TakeFailure();
   }
   auto content = std::make_shared<GamePlayContent>();
-  try {
-    content->world = world::GenerateWorld(world::ParseWorldSettings(*text.value, kLevelsFile));
-    content->levels = ParseLevels(*text.value, kLevelsFile, content->world.clearings.size());
-  } catch (const engine::DataError& error) {
-    return error.what();
+  content->world = world::GenerateWorld(*settings);
+  engine::Result<std::vector<LevelData>> levels =
+      ParseLevels(*text, kLevelsFile, content->world.clearings.size());
+  if (!levels) {
+    return std::move(levels).TakeFailure();
   }
+  content->levels = std::move(*levels);
   // Whatever the settings allow must also be a world the navigation mesh can be built for.
   if (std::string problem = engine::CheckNavBuildInput(world::NavInputFor(content->world));
       !problem.empty()) {
-    return std::string(kLevelsFile) + ": world: " + problem;
+    return engine::Failure{std::string(kLevelsFile) + ": world: " + problem};
   }
-  out = std::move(content);
-  return {};
+  return std::shared_ptr<const GamePlayContent>(std::move(content));
 }
 
 void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {

@@ -24,10 +24,9 @@ struct GamePlayContent {
   std::vector<LevelData> levels;
 };
 
-/// Reads and checks the levels file from the data folder and generates the world once; returns
-/// the error (naming the file, the level and the field) instead when the data is bad.
-std::string LoadGamePlayContent(engine::Engine& engine,
-                                std::shared_ptr<const GamePlayContent>& out);
+/// Reads and checks the levels file from the data folder and generates the world once; fails
+/// with the error (naming the file, the level and the field) instead when the data is bad.
+engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engine::Engine& engine);
 
 /// Builds the scene: the world's objects (terrain, boundary, trees, rocks, with colliders) and
 /// its navigation mesh (from the disk cache when the world is unchanged), the player with its

@@ -30,11 +30,8 @@ LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
   return data;
 }
 
-}  // namespace
-
-std::vector<LevelData> ParseLevels(std::string_view text, const std::string& fileName,
-                                   std::size_t clearingCount) {
-  const nlohmann::json root = engine::ParseDataFile(text, fileName);
+std::vector<LevelData> ReadLevels(const nlohmann::json& root, const std::string& fileName,
+                                  std::size_t clearingCount) {
   if (!root.is_object()) {
     throw DataError(fileName + ": must hold a JSON object");
   }
@@ -57,6 +54,18 @@ std::vector<LevelData> ParseLevels(std::string_view text, const std::string& fil
         ReadLevel((*list)[i], fileName, "level " + std::to_string(i + 1), clearingCount));
   }
   return levels;
+}
+
+}  // namespace
+
+engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
+                                                   const std::string& fileName,
+                                                   std::size_t clearingCount) {
+  engine::Result<nlohmann::json> root = engine::ParseDataFile(text, fileName);
+  if (!root) {
+    return std::move(root).TakeFailure();
+  }
+  return engine::ReadData([&] { return ReadLevels(*root, fileName, clearingCount); });
 }
 
 }  // namespace scenes

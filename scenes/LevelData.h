@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace scenes {
 
 /// The game has exactly this many levels; level 9 is the timed one.
@@ -24,10 +26,11 @@ struct LevelData {
 };
 
 /// Reads the "levels" list of a levels file's text; `fileName` only names the file in errors and
-/// `clearingCount` is the number of clearings the world has. Throws engine::DataError naming the
-/// file, the level and the field: a missing list, a list of other than kLevelCount levels, and a
+/// `clearingCount` is the number of clearings the world has. Fails with one line naming the file,
+/// the level and the field: a missing list, a list of other than kLevelCount levels, and a
 /// missing, mistyped, out-of-range or unknown field.
-std::vector<LevelData> ParseLevels(std::string_view text, const std::string& fileName,
-                                   std::size_t clearingCount);
+engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
+                                                   const std::string& fileName,
+                                                   std::size_t clearingCount);
 
 }  // namespace scenes

@@ -12,18 +12,19 @@
 
 namespace scenes {
 
-std::string RegisterAll(engine::Engine& engine) {
-  std::shared_ptr<const GamePlayContent> content;
-  if (std::string error = LoadGamePlayContent(engine, content); !error.empty()) {
-    return error;
+engine::Result<void> RegisterAll(engine::Engine& engine) {
+  engine::Result<std::shared_ptr<const GamePlayContent>> loaded = LoadGamePlayContent(engine);
+  if (!loaded) {
+    return std::move(loaded).TakeFailure();
   }
-  engine::AssetResult<ads::AdSettings> ads = ads::LoadAdSettings(engine.Get<engine::Assets>());
+  std::shared_ptr<const GamePlayContent> content = std::move(*loaded);
+  engine::Result<ads::AdSettings> ads = ads::LoadAdSettings(engine.Get<engine::Assets>());
   if (!ads) {
-    return ads.error;
+    return std::move(ads).TakeFailure();
   }
   RegisterGameAudio(engine);
   engine.RegisterScene(kSplashScene,
-                       [ads = *ads.value](engine::Engine& e) { BuildSplash(e, ads); });
+                       [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
   engine.RegisterScene("MainMenu", BuildMainMenu);
   engine.RegisterScene("LevelSelection", [levels = content->levels.size()](engine::Engine& e) {
     BuildLevelSelection(e, levels);

@@ -3,15 +3,17 @@
 
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 class Engine;
 }
 
 namespace scenes {
 
-/// Checks the game's data and registers every scene builder of the game; returns "" or the
-/// data error (naming the file and the field), in which case nothing may be played.
-std::string RegisterAll(engine::Engine& engine);
+/// Checks the game's data and registers every scene builder of the game; fails with the data
+/// error (naming the file and the field), in which case nothing may be played.
+engine::Result<void> RegisterAll(engine::Engine& engine);
 
 /// The scene the application opens with.
 std::string FirstScene();

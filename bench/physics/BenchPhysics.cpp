@@ -21,7 +21,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 const scenes::world::World& GameWorld() {
   static const scenes::world::World generated =
-      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TG_LEVELS_FILE));
+      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TG_LEVELS_FILE).Value());
   return generated;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "app/Product.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessEngine.h"
 #include "scenes/Scenes.h"
@@ -18,12 +19,12 @@ namespace {
 class BenchEngine {
  public:
   BenchEngine() {
-    engine::HeadlessEngine made =
-        engine::CreateHeadlessEngine(1, {save_.Path(), TALLGRASS_DATA_DIR});
-    if (!made.engine) {
-      throw std::runtime_error(made.error);
+    engine::Result<std::unique_ptr<engine::Engine>> made =
+        engine::CreateHeadlessEngine(1, {save_.Path(), TALLGRASS_DATA_DIR}, app::StoreOptions());
+    if (!made) {
+      throw std::runtime_error(made.Error());
     }
-    engine_ = std::move(made.engine);
+    engine_ = std::move(*made);
   }
   engine::Engine& Engine() { return *engine_; }
 
@@ -33,8 +34,8 @@ class BenchEngine {
 };
 
 void Register(engine::Engine& engine, benchmark::State& state) {
-  if (const std::string error = scenes::RegisterAll(engine); !error.empty()) {
-    state.SkipWithError(error.c_str());
+  if (const engine::Result<void> registered = scenes::RegisterAll(engine); !registered) {
+    state.SkipWithError(registered.Error().c_str());
   }
 }
 

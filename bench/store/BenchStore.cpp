@@ -15,14 +15,16 @@ namespace {
 // A store in a scratch folder next to the other temp files (a real disk, so fsync is paid).
 class ScratchStore {
  public:
-  ScratchStore() : store_(engine::KeyValueStore::Open(folder_.Path(), log_).store) {}
+  ScratchStore() : store_(engine::KeyValueStore::Open(folder_.Path(), kBench, log_)) {}
 
-  engine::KeyValueStore* Get() { return store_.get(); }
+  engine::KeyValueStore* Get() { return store_ ? store_->get() : nullptr; }
 
  private:
+  static inline const engine::StoreOptions kBench{0x42454E43, "Bench"};  // "BENC"
+
   engine::test::ScratchFolder folder_;
   engine::Log log_;
-  std::unique_ptr<engine::KeyValueStore> store_;
+  engine::Result<std::unique_ptr<engine::KeyValueStore>> store_;
 };
 
 // About as many keys as the game keeps (progress, shop, 44 control-layout positions).
@@ -43,7 +45,10 @@ void BM_StoreGetInt(benchmark::State& state) {
   }
   engine::KeyValueStore& store = *scratch.Get();
   FillLikeTheGame(store);
-  store.Save();
+  if (!store.Save()) {
+    state.SkipWithError("cannot save the store");
+    return;
+  }
   const std::string key = "score";
   for (auto _ : state) {
     benchmark::DoNotOptimize(store.GetInt(key));

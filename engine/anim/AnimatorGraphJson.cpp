@@ -249,17 +249,19 @@ void ReplaceClips(AnimatorGraph& graph, const Json& clips, const std::string& pl
 
 }  // namespace
 
-AnimatorGraphRead ReadAnimatorGraph(const nlohmann::json& json, const std::string& where) {
+Result<std::shared_ptr<const AnimatorGraph>> ReadAnimatorGraph(const nlohmann::json& json,
+                                                               const std::string& where) {
   try {
-    return {std::make_shared<const AnimatorGraph>(ReadGraph(json, where)), {}};
+    return std::shared_ptr<const AnimatorGraph>(
+        std::make_shared<const AnimatorGraph>(ReadGraph(json, where)));
   } catch (const ReadError& error) {
-    return {nullptr, error.what()};
+    return Failure{error.what()};
   } catch (const nlohmann::json::exception& error) {
-    return {nullptr, where + ": " + error.what()};
+    return Failure{where + ": " + error.what()};
   }
 }
 
-AnimatorLibraryRead ReadAnimatorLibrary(const nlohmann::json& json, const std::string& where) {
+Result<AnimatorLibrary> ReadAnimatorLibrary(const nlohmann::json& json, const std::string& where) {
   try {
     OnlyFields(json, where, {"graphs", "models"});
     const Json& graphs = Required(json, where, "graphs");
@@ -271,7 +273,7 @@ AnimatorLibraryRead ReadAnimatorLibrary(const nlohmann::json& json, const std::s
     for (const auto& [name, graph] : graphs.items()) {
       shared.emplace(name, ReadGraph(graph, where + ".graphs." + name));
     }
-    AnimatorLibraryRead read;
+    AnimatorLibrary library;
     for (const auto& [kind, model] : models.items()) {
       const std::string place = where + ".models." + kind;
       OnlyFields(model, place, {"graph", "clips"});
@@ -287,13 +289,13 @@ AnimatorLibraryRead ReadAnimatorLibrary(const nlohmann::json& json, const std::s
       if (std::string problem = FindGraphError(graph); !problem.empty()) {
         throw ReadError(place + "." + problem);
       }
-      read.models.emplace(kind, std::make_shared<const AnimatorGraph>(std::move(graph)));
+      library.emplace(kind, std::make_shared<const AnimatorGraph>(std::move(graph)));
     }
-    return read;
+    return library;
   } catch (const ReadError& error) {
-    return {{}, error.what()};
+    return Failure{error.what()};
   } catch (const nlohmann::json::exception& error) {
-    return {{}, where + ": " + error.what()};
+    return Failure{where + ": " + error.what()};
   }
 }
 

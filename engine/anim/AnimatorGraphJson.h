@@ -8,14 +8,12 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/AnimatorGraph.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
-/// A graph read from data, or the first problem naming its place and field.
-struct AnimatorGraphRead {
-  std::shared_ptr<const AnimatorGraph> graph;
-  std::string error;
-};
+/// The graph of every model kind, by kind.
+using AnimatorLibrary = std::map<std::string, std::shared_ptr<const AnimatorGraph>>;
 
 /// Reads a graph from JSON and checks it (FindGraphError). Layout, with optional fields in
 /// brackets: {"parameters": [{"name", "kind": "bool"|"trigger"|"float"|"int", ["default"]}],
@@ -23,18 +21,14 @@ struct AnimatorGraphRead {
 /// ["loop"], ["events": [{"time", "operation", ["int"]}]]}}], "transitions": [{"from" (a state
 /// or "*"), "to", ["conditions": [{"parameter", "mode": "true"|"false"|"triggered"|"greater"|
 /// "less"|"equals", ["threshold"]}]], ["exitTime"]}]}]}. Unknown fields are errors. Errors
-/// start with `where` (e.g. "animators.json: graphs.animal").
-AnimatorGraphRead ReadAnimatorGraph(const nlohmann::json& json, const std::string& where);
-
-/// The graphs of every model kind, or the first problem naming its place and field.
-struct AnimatorLibraryRead {
-  std::map<std::string, std::shared_ptr<const AnimatorGraph>> models;
-  std::string error;
-};
+/// start with `where` (e.g. "animators.json: graphs.animal"). The graph is never null.
+Result<std::shared_ptr<const AnimatorGraph>> ReadAnimatorGraph(const nlohmann::json& json,
+                                                               const std::string& where);
 
 /// Reads {"graphs": {NAME: graph, ...}, "models": {KIND: {"graph": NAME, ["clips": {STATE:
 /// clip, ...}]}}}: each model kind plays a shared graph, with its own clips (lengths, events)
-/// in place of the graph's for the states it lists.
-AnimatorLibraryRead ReadAnimatorLibrary(const nlohmann::json& json, const std::string& where);
+/// in place of the graph's for the states it lists. Fails with the first problem naming its
+/// place and field.
+Result<AnimatorLibrary> ReadAnimatorLibrary(const nlohmann::json& json, const std::string& where);
 
 }  // namespace engine

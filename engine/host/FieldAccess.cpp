@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -69,38 +70,50 @@ bool NearlyEqual(float a, float b) {
   return difference <= 1e-4f || difference <= 1e-5f * std::max(std::fabs(a), std::fabs(b));
 }
 
-Lookup<const FieldInfo> FindField(const Component& component, std::string_view name) {
-  const TypeInfo& type = component.Type();
-  if (const FieldInfo* field = type.FindField(name)) {
-    return {field, {}};
+bool CompareValues(const FieldValue& found, CompareOp op, const FieldValue& wanted) {
+  TG_ASSERT(found.index() == wanted.index(), "values of one kind are compared");
+  const bool equal = ValuesEqual(found, wanted);
+  if (const auto* i = std::get_if<std::int32_t>(&found)) {
+    return Ordered(*i, op, std::get<std::int32_t>(wanted), equal);
   }
-  return {nullptr, type.name + " has no field '" + std::string(name) +
-                       "'; its fields: " + type.FieldNames()};
+  if (const auto* f = std::get_if<float>(&found)) {
+    return Ordered(*f, op, std::get<float>(wanted), equal);
+  }
+  TG_ASSERT(op == CompareOp::Equal || op == CompareOp::NotEqual, "only numbers are ordered");
+  return op == CompareOp::Equal ? equal : !equal;
 }
 
-std::string SetField(Component& component, const FieldInfo& field, std::string_view text) {
+Result<const FieldInfo*> FindField(const Component& component, std::string_view name) {
+  const TypeInfo& type = component.Type();
+  if (const FieldInfo* field = type.FindField(name)) {
+    return field;
+  }
+  return Failure{type.name + " has no field '" + std::string(name) +
+                 "'; its fields: " + type.FieldNames()};
+}
+
+Result<void> SetField(Component& component, const FieldInfo& field, std::string_view text) {
   if (!field.IsValue()) {
-    return FieldLabel(component, field) + " is a reference (" +
-           std::string(FieldKindName(field.kind)) + ") and cannot be set from a script";
+    return Failure{FieldLabel(component, field) + " is a reference (" +
+                   std::string(FieldKindName(field.kind)) + ") and cannot be set from a script"};
   }
   const std::optional<FieldValue> value = ParseFieldValue(field.kind, text);
   if (!value) {
-    return FieldLabel(component, field) + " (" + std::string(FieldKindName(field.kind)) +
-           ") cannot hold '" + std::string(text) + "'";
+    return Failure{FieldLabel(component, field) + " (" + std::string(FieldKindName(field.kind)) +
+                   ") cannot hold '" + std::string(text) + "'"};
   }
   field.set(component, *value);
   return {};
 }
 
-FieldComparison CompareField(const Component& component, const FieldInfo& field, CompareOp op,
-                             std::string_view text) {
+Result<FieldComparison> CompareField(const Component& component, const FieldInfo& field,
+                                     CompareOp op, std::string_view text) {
   FieldComparison result;
   result.found = field.toText(component);
   const bool ordering = op != CompareOp::Equal && op != CompareOp::NotEqual;
   if (ordering && field.kind != FieldKind::Int && field.kind != FieldKind::Float) {
-    result.error = "only == and != compare " + std::string(FieldKindName(field.kind)) +
-                   " fields like " + FieldLabel(component, field);
-    return result;
+    return Failure{"only == and != compare " + std::string(FieldKindName(field.kind)) +
+                   " fields like " + FieldLabel(component, field)};
   }
   if (!field.IsValue()) {
     const bool equal = result.found == text;
@@ -109,20 +122,10 @@ FieldComparison CompareField(const Component& component, const FieldInfo& field,
   }
   const std::optional<FieldValue> wanted = ParseFieldValue(field.kind, text);
   if (!wanted) {
-    result.error = FieldLabel(component, field) + " (" + std::string(FieldKindName(field.kind)) +
-                   ") cannot hold '" + std::string(text) + "'";
-    return result;
+    return Failure{FieldLabel(component, field) + " (" + std::string(FieldKindName(field.kind)) +
+                   ") cannot hold '" + std::string(text) + "'"};
   }
-  const FieldValue found = field.get(component);
-  const bool equal = ValuesEqual(found, *wanted);
-  if (field.kind == FieldKind::Int) {
-    result.held =
-        Ordered(std::get<std::int32_t>(found), op, std::get<std::int32_t>(*wanted), equal);
-  } else if (field.kind == FieldKind::Float) {
-    result.held = Ordered(std::get<float>(found), op, std::get<float>(*wanted), equal);
-  } else {
-    result.held = op == CompareOp::Equal ? equal : !equal;
-  }
+  result.held = CompareValues(field.get(component), op, *wanted);
   return result;
 }
 

@@ -21,26 +21,28 @@ std::optional<CompareOp> ParseCompareOp(std::string_view text);
 /// script that wrote the value in decimal.
 bool NearlyEqual(float a, float b);
 
+/// `found OP wanted` for two values of one kind: ints and floats take every operator (floats
+/// compare as NearlyEqual for equality); other kinds take only == and !=.
+bool CompareValues(const FieldValue& found, CompareOp op, const FieldValue& wanted);
+
 /// The field of `component` declared as `name`, or an error listing the declared fields.
-Lookup<const FieldInfo> FindField(const Component& component, std::string_view name);
+Result<const FieldInfo*> FindField(const Component& component, std::string_view name);
 
-/// Parses `text` for the field's kind and stores it; an empty string on success, else why not.
-std::string SetField(Component& component, const FieldInfo& field, std::string_view text);
+/// Parses `text` for the field's kind and stores it, or says why it cannot.
+Result<void> SetField(Component& component, const FieldInfo& field, std::string_view text);
 
-/// The outcome of comparing a field with script text.
+/// What comparing a field with script text found.
 struct FieldComparison {
-  /// Set when the comparison could not be made (bad value, operator not for this kind).
-  std::string error;
   /// The comparison held.
   bool held = false;
   /// The field's value as text.
   std::string found;
 };
 
-/// Compares the field with `text`. Int and float fields take every operator (floats compare
-/// as NearlyEqual for equality); other kinds take == and !=, reference kinds comparing their
-/// toText form with `text` as written.
-FieldComparison CompareField(const Component& component, const FieldInfo& field, CompareOp op,
-                             std::string_view text);
+/// Compares the field with `text` as CompareValues does, reference kinds comparing their toText
+/// form with `text` as written. Fails when the comparison cannot be made (a value the field
+/// cannot hold, an ordering of a kind that has none).
+Result<FieldComparison> CompareField(const Component& component, const FieldInfo& field,
+                                     CompareOp op, std::string_view text);
 
 }  // namespace engine

@@ -22,13 +22,15 @@ namespace engine {
 
 std::uint64_t HeadlessClockStart() { return TicksFromDate(2024, 6, 1, 12, 0, 0); }
 
-std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
-  KeyValueStore::OpenResult opened = KeyValueStore::Open(folders.saveFolder, engine.GetLog());
-  if (!opened.store) {
-    return std::move(opened.error);
+Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
+                                const StoreOptions& store) {
+  Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(folders.saveFolder, store, engine.GetLog());
+  if (!opened) {
+    return std::move(opened).TakeFailure();
   }
   // The store goes first: its quit hook commits before any other module shuts down.
-  engine.AddModule(std::make_unique<StoreModule>(std::move(opened.store)));
+  engine.AddModule(std::make_unique<StoreModule>(std::move(*opened)));
   engine.AddModule(std::make_unique<EventSystem>(engine));
   engine.AddModule(std::make_unique<Keyboard>());
   engine.AddModule(std::make_unique<Cursor>());
@@ -54,13 +56,13 @@ std::string AddHeadlessModules(Engine& engine, const RunFolders& folders) {
   return {};
 }
 
-HeadlessEngine CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders) {
+Result<std::unique_ptr<Engine>> CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders,
+                                                     const StoreOptions& store) {
   auto engine = std::make_unique<Engine>(seed);
-  std::string error = AddHeadlessModules(*engine, folders);
-  if (!error.empty()) {
-    return {nullptr, std::move(error)};
+  if (Result<void> added = AddHeadlessModules(*engine, folders, store); !added) {
+    return std::move(added).TakeFailure();
   }
-  return {std::move(engine), {}};
+  return engine;
 }
 
 KeyValueStore* FindStore(const Engine& engine) {

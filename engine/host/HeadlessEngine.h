@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
+#include "engine/store/KeyValueStore.h"
+
 namespace engine {
 class Engine;
-class KeyValueStore;
 }  // namespace engine
 
 namespace engine {
@@ -21,28 +23,23 @@ struct RunFolders {
   std::filesystem::path assetsFolder;
 };
 
-/// An engine ready for a run, or no engine and one line saying why.
-struct HeadlessEngine {
-  /// Null when the store could not be opened.
-  std::unique_ptr<Engine> engine;
-  /// Why there is no engine; empty otherwise.
-  std::string error;
-};
-
 /// Local time the headless clock starts at: 2024-06-01 12:00:00, moving on with unscaled time,
 /// so that runs are reproducible.
 std::uint64_t HeadlessClockStart();
 
-/// Adds the modules of a headless run to `engine`: the store opened in `folders.saveFolder`,
+/// Adds the modules of a headless run to `engine`: the store opened in `folders.saveFolder`
+/// with `store`,
 /// the UI event system, the keyboard and cursor, silent audio, the headless services (links
 /// recorded, the network always reachable, the clock from HeadlessClockStart) and ads with the
-/// house provider (loads without delay, results in the next frame). Returns an empty string, or one
-/// line saying why the store could not be opened (another game process holds the folder, say); then
-/// no module was added.
-std::string AddHeadlessModules(Engine& engine, const RunFolders& folders);
+/// house provider (loads without delay, results in the next frame). Fails with one line saying
+/// why the store could not be opened (another game process holds the folder, say); then no
+/// module was added.
+Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
+                                const StoreOptions& store);
 
-/// An engine seeded with `seed` with AddHeadlessModules applied, or no engine and its error.
-HeadlessEngine CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders);
+/// An engine seeded with `seed` with AddHeadlessModules applied (never null), or its error.
+Result<std::unique_ptr<Engine>> CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders,
+                                                     const StoreOptions& store);
 
 /// The run's key-value store, or null when the engine has none.
 KeyValueStore* FindStore(const Engine& engine);

@@ -34,14 +34,17 @@ void RunFor(Engine& engine, const HeadlessOptions& options, const StopSignals& s
 
 int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err) {
+  const auto startUpError = [&](std::string_view error) {
+    err << game.programName << ": " << OneLine(error) << std::endl;
+    return kRunFailed;
+  };
   std::vector<LogSink> sinks{StreamSink(out)};
   if (options.logFile) {
-    LogFile file = OpenLogFile(*options.logFile);
-    if (!file.sink) {
-      err << "tallgrass: " << file.error << std::endl;
-      return kRunFailed;
+    Result<LogSink> file = OpenLogFile(*options.logFile);
+    if (!file) {
+      return startUpError(file.Error());
     }
-    sinks.push_back(std::move(file.sink));
+    sinks.push_back(std::move(*file));
   }
   // From here on a stop signal ends the run in order instead of killing the process.
   const StopSignals signals;
@@ -52,23 +55,23 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   // Made first, so that `expect log` sees every line of the run (a save set aside, say).
   std::optional<ScriptRunner> runner;
   if (options.script) {
-    runner.emplace(
-        *engine, ScriptOptions{options.stepSeconds, [&signals] { return signals.Received() != 0; }},
-        out);
+    runner.emplace(*engine,
+                   ScriptOptions{options.stepSeconds,
+                                 [&signals] { return signals.Received() != 0; },
+                                 game.scriptCommands},
+                   out);
   }
-  if (const std::string error = AddHeadlessModules(*engine, options.folders); !error.empty()) {
-    err << "tallgrass: " << OneLine(error) << std::endl;
-    return kRunFailed;
+  if (const Result<void> added = AddHeadlessModules(*engine, options.folders, game.store);
+      !added) {
+    return startUpError(added.Error());
   }
   engine->GetLog().Info(StartLine(options));
   // Bad game data stops the run before anything is played.
-  if (const std::string error = game.registerScenes(*engine); !error.empty()) {
-    err << "tallgrass: " << OneLine(error) << std::endl;
-    return kRunFailed;
+  if (const Result<void> registered = game.registerScenes(*engine); !registered) {
+    return startUpError(registered.Error());
   }
   if (!engine->HasScene(game.firstScene)) {
-    err << "tallgrass: the first scene '" << game.firstScene << "' is not registered" << std::endl;
-    return kRunFailed;
+    return startUpError("the first scene '" + game.firstScene + "' is not registered");
   }
   engine->LoadScene(game.firstScene);
 
@@ -90,8 +93,8 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   engine->Shutdown();
   const StoreModule* store = engine->Find<StoreModule>();
   if (store && store->LastCommitFailed() && status == 0) {
-    err << "tallgrass: the save could not be written to '" << options.folders.saveFolder.string()
-        << "' (see the log)" << std::endl;
+    err << game.programName << ": the save could not be written to '"
+        << options.folders.saveFolder.string() << "' (see the log)" << std::endl;
     status = kRunFailed;
   }
   return status;

@@ -8,7 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/host/HeadlessEngine.h"
+#include "engine/host/ScriptRunner.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace engine {
 class Engine;
@@ -18,11 +21,17 @@ namespace engine {
 
 /// What the application brings to a run.
 struct Game {
-  /// Registers every scene of the game with the engine, after checking the game's data:
-  /// returns "" or one error that names the file, the place and the field.
-  std::function<std::string(Engine&)> registerScenes;
+  /// The program's name, in front of every error line ("tallgrass: ...").
+  std::string programName;
+  /// What the save store knows of the game.
+  StoreOptions store;
+  /// Registers every scene of the game with the engine, after checking the game's data; fails
+  /// with one error that names the file, the place and the field.
+  std::function<Result<void>(Engine&)> registerScenes;
   /// The scene a run opens with; must be registered by `registerScenes`.
   std::string firstScene;
+  /// The game's own script commands, on top of the built-in ones.
+  ScriptCommandTable scriptCommands;
 };
 
 /// How a headless run goes.
@@ -46,8 +55,8 @@ inline constexpr int kRunFailed = 1;
 
 /// Runs the game headless: the standard engine, the game's scenes, the first scene, then the
 /// script or `seconds` of frames, stopping early when the game asks to quit or after the frame
-/// in which SIGINT or SIGTERM arrived. The log goes to `out` (and the log file); start-up errors
-/// and a script's failure go to `err`, one line each. Returns 0, kRunFailed, or 128 plus the
+/// in which a stop signal arrived. The log goes to `out` (and the log file); start-up errors
+/// (after the program's name) and a script's failure go to `err`, one line each. Returns 0, kRunFailed, or 128 plus the
 /// number of the stop signal. The engine is destroyed before returning, so the store commits.
 int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err);

@@ -41,12 +41,12 @@ LogSink StreamSink(std::ostream& out) {
   return [&out](const LogLine& line) { out << FormatLogLine(line) << std::endl; };
 }
 
-LogFile OpenLogFile(const std::filesystem::path& file) {
+Result<LogSink> OpenLogFile(const std::filesystem::path& file) {
   auto out = std::make_shared<std::ofstream>(file, std::ios::app | std::ios::binary);
   if (!*out) {
-    return {{}, "cannot open the log file '" + file.string() + "': " + std::strerror(errno)};
+    return Failure{"cannot open the log file '" + file.string() + "': " + std::strerror(errno)};
   }
-  return {[out](const LogLine& line) { *out << FormatLogLine(line) << std::endl; }, {}};
+  return LogSink([out](const LogLine& line) { *out << FormatLogLine(line) << std::endl; });
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -21,13 +22,8 @@ std::string FormatLogLine(const LogLine& line);
 /// A sink printing each line to `out` (which must outlive the sink) and flushing it.
 LogSink StreamSink(std::ostream& out);
 
-/// A sink appending to a log file, or no sink and one line saying why.
-struct LogFile {
-  LogSink sink;
-  std::string error;
-};
-
-/// Opens (creating when missing) `file` for appending, one line per log line, each flushed.
-LogFile OpenLogFile(const std::filesystem::path& file);
+/// Opens (creating when missing) `file` for appending: a sink writing one line per log line,
+/// each flushed, or one line saying why the file cannot be opened.
+Result<LogSink> OpenLogFile(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -125,39 +125,39 @@ std::string PathList(const std::vector<Object*>& objects) {
   return list;
 }
 
-Lookup<Object> FindObject(const Engine& engine, std::string_view path, Scope scope) {
+Result<Object*> FindObject(const Engine& engine, std::string_view path, Scope scope) {
   const std::vector<std::string_view> names = SplitPath(path);
   for (std::string_view name : names) {
     if (name.empty()) {
-      return {nullptr, "bad path " + Quoted(path) + ": object names joined by single '/'"};
+      return Failure{"bad path " + Quoted(path) + ": object names joined by single '/'"};
     }
   }
   const std::vector<Object*> matches = MatchesIn(ObjectsIn(engine, scope), names);
   if (matches.empty()) {
-    return {nullptr, NoMatch(engine, path, names, scope)};
+    return Failure{NoMatch(engine, path, names, scope)};
   }
   if (matches.size() > 1) {
-    return {nullptr, Quoted(path) + " matches " + std::to_string(matches.size()) +
+    return Failure{Quoted(path) + " matches " + std::to_string(matches.size()) +
                          " objects: " + PathList(matches) + "; name an ancestor too"};
   }
-  return {matches.front(), {}};
+  return matches.front();
 }
 
 bool AnyObjectAt(const Engine& engine, std::string_view path) {
   return !MatchesIn(ObjectsIn(engine, Scope::Loaded), SplitPath(path)).empty();
 }
 
-Lookup<Component> FindComponent(const Object& object, std::string_view typeName, Scope scope) {
+Result<Component*> FindComponent(const Object& object, std::string_view typeName, Scope scope) {
   const auto named = [typeName](const Component& c) { return c.Type().name == typeName; };
   return detail::FindComponentWhere(object, typeName, named, scope);
 }
 
 namespace detail {
 
-Lookup<Component> FindComponentWhere(const Object& object, std::string_view typeName,
+Result<Component*> FindComponentWhere(const Object& object, std::string_view typeName,
                                      const ComponentTest& test, Scope scope) {
   if (Component* own = OwnComponent(object, test)) {
-    return {own, {}};
+    return own;
   }
   std::vector<Object*> below;
   std::vector<Component*> found;
@@ -172,13 +172,13 @@ Lookup<Component> FindComponentWhere(const Object& object, std::string_view type
     }
   }
   if (found.size() == 1) {
-    return {found.front(), {}};
+    return found.front();
   }
   if (found.empty()) {
-    return {nullptr, Quoted(object.Path()) + " has no " + std::string(typeName) +
+    return Failure{Quoted(object.Path()) + " has no " + std::string(typeName) +
                          " on it or below; on it: " + TypeNames(object)};
   }
-  return {nullptr, std::to_string(found.size()) + " objects below " + Quoted(object.Path()) +
+  return Failure{std::to_string(found.size()) + " objects below " + Quoted(object.Path()) +
                        " carry a " + std::string(typeName) + ": " + PathList(carriers)};
 }
 

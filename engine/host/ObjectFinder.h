@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 class Component;
 class Engine;
@@ -22,26 +24,21 @@ enum class Scope : std::uint8_t {
   Loaded,  ///< every object of the loaded scenes (root objects and below; no templates)
 };
 
-/// What a lookup found, or why it found nothing (`found` null, `error` one line).
-template <class T>
-struct Lookup {
-  T* found = nullptr;
-  std::string error;
-};
-
+/// Every lookup returns what it found (never null), or one line saying why it found nothing.
+///
 /// The one object `path` names. A path is '/'-separated object names, each an ancestor (not
 /// necessarily the parent) of the next, the last naming the object: "ShopPanel/Buy". No match or
 /// several matches is an error listing the candidates' full paths.
-Lookup<Object> FindObject(const Engine& engine, std::string_view path, Scope scope);
+Result<Object*> FindObject(const Engine& engine, std::string_view path, Scope scope);
 
 /// The component whose type is named `typeName` on `object`, or else on the one object below it
 /// (within `scope`) that carries one. None is an error listing the types on `object`; several
 /// below is an error listing where they are.
-Lookup<Component> FindComponent(const Object& object, std::string_view typeName, Scope scope);
+Result<Component*> FindComponent(const Object& object, std::string_view typeName, Scope scope);
 
 /// As FindComponent, for the component of C++ type `T` (or derived), named `label` in errors.
 template <class T>
-Lookup<T> FindComponentOf(const Object& object, std::string_view label, Scope scope);
+Result<T*> FindComponentOf(const Object& object, std::string_view label, Scope scope);
 
 /// True when `path` names at least one object of the loaded scenes, active or not.
 bool AnyObjectAt(const Engine& engine, std::string_view path);
@@ -53,7 +50,7 @@ namespace detail {
 /// True for the components a lookup wants.
 using ComponentTest = std::function<bool(const Component&)>;
 /// FindComponent with the type given as a test on each component.
-Lookup<Component> FindComponentWhere(const Object& object, std::string_view label,
+Result<Component*> FindComponentWhere(const Object& object, std::string_view label,
                                      const ComponentTest& test, Scope scope);
 }  // namespace detail
 
@@ -62,9 +59,12 @@ Lookup<Component> FindComponentWhere(const Object& object, std::string_view labe
 #include "engine/core/Component.h"
 
 template <class T>
-engine::Lookup<T> engine::FindComponentOf(const Object& object, std::string_view label,
+engine::Result<T*> engine::FindComponentOf(const Object& object, std::string_view label,
                                           Scope scope) {
   const auto isT = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
-  Lookup<Component> found = detail::FindComponentWhere(object, label, isT, scope);
-  return {static_cast<T*>(found.found), std::move(found.error)};
+  Result<Component*> found = detail::FindComponentWhere(object, label, isT, scope);
+  if (!found) {
+    return std::move(found).TakeFailure();
+  }
+  return static_cast<T*>(*found);
 }

@@ -4,20 +4,35 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/FieldAccess.h"
 #include "engine/host/HeadlessEngine.h"
 #include "engine/host/SceneDump.h"
+#include "engine/services/Network.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
-namespace {
 
-using Command = void (ScriptCommands::*)(ScriptLine&);
+const std::array<std::pair<std::string_view, ScriptCommands::Command>, 10>
+    ScriptCommands::kCommands = {{
+    {"frames", &ScriptCommands::Frames},
+    {"wait", &ScriptCommands::Wait},
+    {"click", &ScriptCommands::Click},
+    {"drag", &ScriptCommands::Drag},
+    {"key", &ScriptCommands::Key},
+    {"set", &ScriptCommands::Set},
+    {"call", &ScriptCommands::Call},
+    {"expect", &ScriptCommands::Expect},
+    {"dump", &ScriptCommands::Dump},
+    {"network", &ScriptCommands::NetworkSwitch},
+}};
+
+namespace {
 
 std::string Join(const auto& names) {
   std::string joined;
@@ -65,24 +80,28 @@ std::string WhyInactive(const Object& object) {
 
 void Fail(std::string message) { throw ScriptFailure{std::move(message)}; }
 
+void Must(Result<void> result) {
+  if (!result) {
+    Fail(result.Error());
+  }
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 ScriptCommands::ScriptCommands(Engine& engine, const ScriptOptions& options, std::ostream& dumpOut,
                                const LogCapture& log)
     : engine_(engine), options_(options), dumpOut_(dumpOut), log_(log) {}
 
+bool ScriptCommands::IsBuiltIn(std::string_view name) {
+  for (const auto& [known, command] : kCommands) {
+    if (known == name) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void ScriptCommands::Execute(ScriptLine& line) {
-  static constexpr std::array<std::pair<std::string_view, Command>, 9> kCommands = {{
-      {"frames", &ScriptCommands::Frames},
-      {"wait", &ScriptCommands::Wait},
-      {"click", &ScriptCommands::Click},
-      {"drag", &ScriptCommands::Drag},
-      {"key", &ScriptCommands::Key},
-      {"set", &ScriptCommands::Set},
-      {"call", &ScriptCommands::Call},
-      {"expect", &ScriptCommands::Expect},
-      {"dump", &ScriptCommands::Dump},
-  }};
   const std::string_view name = Word(line, "a command");
   for (const auto& [known, command] : kCommands) {
     if (known == name) {
@@ -90,9 +109,16 @@ void ScriptCommands::Execute(ScriptLine& line) {
       return;
     }
   }
-  std::array<std::string_view, kCommands.size()> names;
-  for (std::size_t i = 0; i < kCommands.size(); ++i) {
-    names[i] = kCommands[i].first;
+  if (const auto added = options_.commands.find(name); added != options_.commands.end()) {
+    Must(added->second(engine_, line));
+    return;
+  }
+  std::vector<std::string_view> names;
+  for (const auto& [known, command] : kCommands) {
+    names.push_back(known);
+  }
+  for (const auto& [added, command] : options_.commands) {
+    names.push_back(added);
   }
   Fail("unknown command " + Quoted(name) + "; commands: " + Join(names));
 }
@@ -132,20 +158,12 @@ float ScriptCommands::FloatArgument(std::string_view text, std::string_view what
 // ---- lookups --------------------------------------------------------------------------------
 
 Object& ScriptCommands::ObjectAt(std::string_view path, Scope scope) {
-  Lookup<Object> lookup = FindObject(engine_, path, scope);
-  if (!lookup.found) {
-    Fail(std::move(lookup.error));
-  }
-  return *lookup.found;
+  return *Must(FindObject(engine_, path, scope));
 }
 
 Component& ScriptCommands::ComponentAt(ScriptLine& line, Scope scope) {
   Object& object = ObjectAt(Word(line, "PATH"), scope);
-  Lookup<Component> lookup = FindComponent(object, Word(line, "COMPONENT"), scope);
-  if (!lookup.found) {
-    Fail(std::move(lookup.error));
-  }
-  return *lookup.found;
+  return *Must(FindComponent(object, Word(line, "COMPONENT"), scope));
 }
 
 KeyValueStore& ScriptCommands::Store() {
@@ -217,14 +235,8 @@ void ScriptCommands::SetStored(std::string_view kind, ScriptLine& line) {
 
 void ScriptCommands::SetField(ScriptLine& line) {
   Component& component = ComponentAt(line, Scope::Loaded);
-  Lookup<const FieldInfo> field = FindField(component, Word(line, "FIELD"));
-  if (!field.found) {
-    Fail(std::move(field.error));
-  }
-  std::string error = engine::SetField(component, *field.found, line.Rest());
-  if (!error.empty()) {
-    Fail(std::move(error));
-  }
+  const FieldInfo& field = *Must(FindField(component, Word(line, "FIELD")));
+  Must(engine::SetField(component, field, line.Rest()));
 }
 
 void ScriptCommands::Call(ScriptLine& line) {
@@ -253,6 +265,16 @@ void ScriptCommands::Dump(ScriptLine& line) {
   DumpScene(engine_, dumpOut_);
 }
 
+void ScriptCommands::NetworkSwitch(ScriptLine& line) {
+  const std::string_view state = Word(line, "on or off");
+  NoMore(line);
+  if (state != "on" && state != "off") {
+    Fail("network takes on or off, not " + Quoted(state));
+  }
+  Module<Network>("Network").SetOverride(state == "on" ? Reachability::ReachableViaLocalAreaNetwork
+                                                       : Reachability::NotReachable);
+}
+
 void ScriptCommands::Expect(ScriptLine& line) {
   const std::string_view what = Word(line, "what to expect");
   if (what == "scene") {
@@ -265,8 +287,8 @@ void ScriptCommands::Expect(ScriptLine& line) {
     ExpectActive(line, what == "active");
   } else if (what == "interactable" || what == "not-interactable") {
     ExpectInteractable(line, what == "interactable");
-  } else if (what == "log") {
-    ExpectLog(line);
+  } else if (what == "log" || what == "log-contains") {
+    ExpectLog(line, what == "log");
   } else if (what == "field") {
     ExpectField(line);
   } else if (what == "text") {
@@ -275,17 +297,16 @@ void ScriptCommands::Expect(ScriptLine& line) {
     if (AnyObjectAt(engine_, first)) {
       ExpectShownText(first, line.Rest());
     } else {
-      ExpectStored(what, first, line.Rest());
+      ExpectStoredText(first, line.Rest());
     }
-  } else if (IsStoredKind(what)) {
-    const std::string_view key = Word(line, "KEY");
-    const std::string_view value = Word(line, "VALUE");
-    NoMore(line);
-    ExpectStored(what, key, value);
+  } else if (what == "int" || what == "float") {
+    ExpectStoredNumber(what, line);
+  } else if (what == "absent" || what == "present") {
+    ExpectPresent(line, what == "present");
   } else {
     Fail(
         "expect takes scene, active, inactive, text, interactable, not-interactable, log, "
-        "int, float or field, not " +
+        "log-contains, int, float, absent, present or field, not " +
         Quoted(what));
   }
 }
@@ -302,13 +323,10 @@ void ScriptCommands::ExpectActive(ScriptLine& line, bool active) {
 
 void ScriptCommands::ExpectShownText(std::string_view path, std::string_view text) {
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<Text> label = FindComponentOf<Text>(object, "Text", Scope::Active);
-  if (!label.found) {
-    Fail(std::move(label.error));
-  }
-  if (label.found->text != text) {
-    Fail("expected " + Quoted(label.found->GetObject().Path()) + " to show " + Quoted(text) +
-         ", found " + Quoted(label.found->text));
+  const Text& label = *Must(FindComponentOf<Text>(object, "Text", Scope::Active));
+  if (label.text != text) {
+    Fail("expected " + Quoted(label.GetObject().Path()) + " to show " + Quoted(text) +
+         ", found " + Quoted(label.text));
   }
 }
 
@@ -316,83 +334,102 @@ void ScriptCommands::ExpectInteractable(ScriptLine& line, bool interactable) {
   const std::string_view path = Word(line, "PATH");
   NoMore(line);
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<Button> button = FindComponentOf<Button>(object, "Button", Scope::Active);
-  if (!button.found) {
-    Fail(std::move(button.error));
-  }
-  if (button.found->interactable != interactable) {
-    Fail("expected " + Quoted(button.found->GetObject().Path()) +
+  const Button& button = *Must(FindComponentOf<Button>(object, "Button", Scope::Active));
+  if (button.interactable != interactable) {
+    Fail("expected " + Quoted(button.GetObject().Path()) +
          (interactable ? " interactable, found it not interactable"
                        : " not interactable, found it interactable"));
   }
 }
 
-void ScriptCommands::ExpectStored(std::string_view kind, std::string_view key,
-                                  std::string_view value) {
-  const KeyValueStore& store = Store();
-  const std::string wanted =
-      std::string(kind) + " " + (kind == "text" ? Quoted(value) : std::string(value));
-  const std::string under = " under " + Quoted(key);
-  KeyValueStore::Value expected;
-  if (kind == "int") {
-    expected = IntArgument(value, "an int VALUE");
-  } else if (kind == "float") {
-    expected = FloatArgument(value, "a float VALUE");
+void ScriptCommands::ExpectStoredNumber(std::string_view kind, ScriptLine& line) {
+  const std::string_view key = Word(line, "KEY");
+  std::string_view opText = Word(line, "OP or VALUE");
+  std::optional<CompareOp> op = ParseCompareOp(opText);
+  std::string_view valueText = opText;
+  if (op) {
+    valueText = Word(line, "VALUE");
   } else {
-    expected = std::string(value);
+    opText = "==";
+    op = CompareOp::Equal;
   }
-  for (const KeyValueStore::Entry& entry : store.Entries()) {
-    if (entry.key != key) {
-      continue;
-    }
-    const auto* wantedFloat = std::get_if<float>(&expected);
-    const auto* foundFloat = std::get_if<float>(&entry.value);
-    const bool held = wantedFloat && foundFloat ? NearlyEqual(*wantedFloat, *foundFloat)
-                                                : entry.value == expected;
-    if (!held) {
-      Fail("expected " + wanted + under + ", found " + Describe(entry.value));
-    }
-    return;
+  NoMore(line);
+  const bool isInt = kind == "int";
+  const FieldValue wanted = isInt ? FieldValue(IntArgument(valueText, "an int VALUE"))
+                                  : FieldValue(FloatArgument(valueText, "a float VALUE"));
+  const std::string expected = "expected " + std::string(kind) + " under " + Quoted(key) + " " +
+                               std::string(opText) + " " + std::string(valueText);
+  const std::optional<KeyValueStore::Value> found = Store().Find(std::string(key));
+  if (!found) {
+    Fail(expected + ", found no such key");
   }
-  Fail("expected " + wanted + under + ", found no such key");
+  bool held = false;
+  if (const auto* i = std::get_if<std::int32_t>(&*found); i && isInt) {
+    held = CompareValues(FieldValue(*i), *op, wanted);
+  } else if (const auto* f = std::get_if<float>(&*found); f && !isInt) {
+    held = CompareValues(FieldValue(*f), *op, wanted);
+  }
+  if (!held) {
+    Fail(expected + ", found " + Describe(*found));
+  }
+}
+
+void ScriptCommands::ExpectStoredText(std::string_view key, std::string_view text) {
+  const std::string expected = "expected text " + Quoted(text) + " under " + Quoted(key);
+  const std::optional<KeyValueStore::Value> found = Store().Find(std::string(key));
+  if (!found) {
+    Fail(expected + ", found no such key");
+  }
+  const auto* stored = std::get_if<std::string>(&*found);
+  if (!stored || *stored != text) {
+    Fail(expected + ", found " + Describe(*found));
+  }
+}
+
+void ScriptCommands::ExpectPresent(ScriptLine& line, bool present) {
+  const std::string key(Word(line, "KEY"));
+  NoMore(line);
+  const std::optional<KeyValueStore::Value> found = Store().Find(std::string(key));
+  if (present && !found) {
+    Fail("expected a value under " + Quoted(key) + ", found no such key");
+  }
+  if (!present && found) {
+    Fail("expected no value under " + Quoted(key) + ", found " + Describe(*found));
+  }
 }
 
 void ScriptCommands::ExpectField(ScriptLine& line) {
   const Component& component = ComponentAt(line, Scope::Loaded);
-  Lookup<const FieldInfo> field = FindField(component, Word(line, "FIELD"));
-  if (!field.found) {
-    Fail(std::move(field.error));
-  }
+  const FieldInfo& field = *Must(FindField(component, Word(line, "FIELD")));
   const std::string_view opText = Word(line, "OP");
   const std::optional<CompareOp> op = ParseCompareOp(opText);
   if (!op) {
     Fail("OP must be one of == != < <= > >=, not " + Quoted(opText));
   }
   const std::string_view value = line.Rest();
-  FieldComparison comparison = CompareField(component, *field.found, *op, value);
-  if (!comparison.error.empty()) {
-    Fail(std::move(comparison.error));
-  }
+  const FieldComparison comparison = Must(CompareField(component, field, *op, value));
   if (!comparison.held) {
     Fail("expected " + Quoted(component.GetObject().Path()) + " " + component.Type().name + "." +
-         field.found->name + " " + std::string(opText) + " " + std::string(value) + ", found " +
+         field.name + " " + std::string(opText) + " " + std::string(value) + ", found " +
          comparison.found);
   }
 }
 
-void ScriptCommands::ExpectLog(ScriptLine& line) {
+void ScriptCommands::ExpectLog(ScriptLine& line, bool wholeLine) {
   const std::string_view text = line.Rest();
   if (text.empty()) {
     Fail("missing TEXT");
   }
-  if (log_.Contains(text)) {
+  const auto& lines = log_.Lines();
+  const bool found =
+      wholeLine ? log_.Count(text) > 0 : log_.Contains(text);
+  if (found) {
     return;
   }
-  const auto& lines = log_.Lines();
   std::string last =
       lines.empty() ? "nothing was logged" : "the last: " + Quoted(lines.back().text);
-  Fail("expected a log line containing " + Quoted(text) + ", found none in " +
-       std::to_string(lines.size()) + " lines; " + last);
+  Fail(std::string("expected a log line ") + (wholeLine ? "reading " : "containing ") +
+       Quoted(text) + ", found none in " + std::to_string(lines.size()) + " lines; " + last);
 }
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #pragma once
 /// The commands of ScriptRunner, one method each; internal to engine/host.
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 #include "engine/host/ScriptRunner.h"
@@ -31,12 +34,20 @@ class ScriptCommands {
   ScriptCommands(Engine& engine, const ScriptOptions& options, std::ostream& dumpOut,
                  const LogCapture& log);
 
-  /// Runs the command on `line` (its first word names it).
+  /// True when `name` is a command of every script, one a game may not add again.
+  static bool IsBuiltIn(std::string_view name);
+
+  /// Runs the command on `line` (its first word names it): a built-in one, or one of
+  /// ScriptOptions::commands.
   void Execute(ScriptLine& line);
   /// True once a stop was requested; frames are no longer stepped.
   bool Stopped() const { return stopped_; }
 
  private:
+  using Command = void (ScriptCommands::*)(ScriptLine&);
+  // The built-in commands, by name.
+  static const std::array<std::pair<std::string_view, Command>, 10> kCommands;
+
   // Arguments.
   std::string_view Word(ScriptLine& line, std::string_view what);
   void NoMore(ScriptLine& line);
@@ -62,6 +73,7 @@ class ScriptCommands {
   void Call(ScriptLine& line);
   void Expect(ScriptLine& line);
   void Dump(ScriptLine& line);
+  void NetworkSwitch(ScriptLine& line);
 
   // Parts of `set` and `expect`.
   void SetStored(std::string_view kind, ScriptLine& line);
@@ -69,9 +81,11 @@ class ScriptCommands {
   void ExpectActive(ScriptLine& line, bool active);
   void ExpectShownText(std::string_view path, std::string_view text);
   void ExpectInteractable(ScriptLine& line, bool interactable);
-  void ExpectStored(std::string_view kind, std::string_view key, std::string_view value);
+  void ExpectStoredNumber(std::string_view kind, ScriptLine& line);
+  void ExpectStoredText(std::string_view key, std::string_view text);
+  void ExpectPresent(ScriptLine& line, bool present);
   void ExpectField(ScriptLine& line);
-  void ExpectLog(ScriptLine& line);
+  void ExpectLog(ScriptLine& line, bool wholeLine);
 
   Engine& engine_;
   const ScriptOptions& options_;
@@ -82,6 +96,18 @@ class ScriptCommands {
 
 /// Throws ScriptFailure with `message`.
 [[noreturn]] void Fail(std::string message);
+
+/// The value of `result`, or a ScriptFailure with its error.
+template <class T>
+T Must(Result<T> result) {
+  if (!result) {
+    Fail(result.Error());
+  }
+  return std::move(result).Value();
+}
+
+/// Nothing when `result` succeeded, else a ScriptFailure with its error.
+void Must(Result<void> result);
 
 /// `text` in single quotes, for messages.
 std::string Quoted(std::string_view text);

@@ -66,15 +66,12 @@ void ScriptCommands::Click(ScriptLine& line) {
   NoMore(line);
   auto& events = Module<EventSystem>("EventSystem");
   const Object& object = ObjectAt(path, Scope::Active);
-  Lookup<Button> button = FindComponentOf<Button>(object, "Button", Scope::Active);
-  if (!button.found) {
-    Fail(std::move(button.error));
-  }
-  const ClickProbe probe = events.ProbeClick(*button.found);
+  Button& button = *Must(FindComponentOf<Button>(object, "Button", Scope::Active));
+  const ClickProbe probe = events.ProbeClick(button);
   if (probe.reach != ClickReach::Reaches) {
-    Fail(WhyNoClick(events, *button.found, probe));
+    Fail(WhyNoClick(events, button, probe));
   }
-  const glm::vec2 centre = button.found->GetObject().GetComponent<RectTransform>()->Centre();
+  const glm::vec2 centre = button.GetObject().GetComponent<RectTransform>()->Centre();
   events.PointerDown(kScriptPointer, centre);
   events.PointerUp(kScriptPointer, centre);
   Step(1);

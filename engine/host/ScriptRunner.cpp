@@ -16,6 +16,9 @@ namespace engine {
 ScriptRunner::ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& dumpOut)
     : engine_(engine), options_(std::move(options)), dumpOut_(dumpOut), log_(engine.GetLog()) {
   TG_ASSERT(options_.stepSeconds > 0.0, "a script steps frames longer than 0 seconds");
+  for (const auto& [name, command] : options_.commands) {
+    TG_ASSERT(!ScriptCommands::IsBuiltIn(name) && command, "a game's command is new and callable");
+  }
 }
 
 ScriptRunner::~ScriptRunner() = default;

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
+#include "engine/host/ScriptLine.h"
 
 namespace engine {
 class Engine;
@@ -17,12 +20,21 @@ class Engine;
 
 namespace engine {
 
+/// A command a game adds to its scripts: reads its arguments from `line` (the words after its
+/// name) and acts on `engine`, or fails with what was expected and what was found instead.
+using ScriptCommand = std::function<Result<void>(Engine& engine, ScriptLine& line)>;
+
+/// The commands a game adds, by name.
+using ScriptCommandTable = std::map<std::string, ScriptCommand, std::less<>>;
+
 /// How a script run steps frames and where it writes.
 struct ScriptOptions {
   /// Unscaled seconds of every frame the script steps, > 0.
   double stepSeconds = 1.0 / 60.0;
   /// Asked after every frame; true ends the script (a stop signal arrived).
   std::function<bool()> stopRequested;
+  /// The game's own commands; no name may be a built-in command's.
+  ScriptCommandTable commands;
 };
 
 /// How a script ended.
@@ -42,15 +54,20 @@ struct ScriptResult {
 /// Script commands (one a line; '#' starts a comment; a TEXT or VALUE argument is the rest of
 /// the line; PATH as in FindObject):
 ///
-///   frames N | wait SECONDS | click PATH | drag PATH X Y | key KEY | dump
+///   frames N | wait SECONDS | click PATH | drag PATH X Y | key KEY | dump | network on|off
 ///   set int|float|text KEY VALUE | set field PATH COMPONENT FIELD VALUE
 ///   call PATH COMPONENT OPERATION [INT]
-///   expect scene NAME | expect active PATH | expect inactive PATH | expect log TEXT
+///   expect scene NAME | expect active PATH | expect inactive PATH
+///   expect log TEXT | expect log-contains TEXT
 ///   expect text PATH TEXT | expect interactable PATH | expect not-interactable PATH
-///   expect int|float|text KEY VALUE | expect field PATH COMPONENT FIELD OP VALUE
+///   expect int|float KEY [OP] VALUE | expect text KEY TEXT | expect absent KEY
+///   expect present KEY | expect field PATH COMPONENT FIELD OP VALUE
 ///
-/// `expect text` reads a Text when its first argument names an object, else the store.
-/// The first failure ends the script.
+/// OP is one of == != < <= > >= (`expect int|float` without one means ==). `expect log` wants a
+/// line equal to TEXT, `expect log-contains` one holding it. `expect text` reads a Text when its
+/// first argument names an object, else the store. `network` forces the reachability the game
+/// sees for the rest of the run. ScriptOptions::commands adds the game's own commands. The first
+/// failure ends the script.
 class ScriptRunner {
  public:
   /// Starts recording the engine's log for `expect log`. `dumpOut` receives `dump`. The engine

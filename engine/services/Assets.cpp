@@ -52,54 +52,53 @@ std::string Quoted(std::string_view name) {
 
 }  // namespace
 
-AssetResult<std::string> Assets::LoadText(std::string_view name) const {
+Result<std::string> Assets::LoadText(std::string_view name) const {
   const std::string asset = "Asset " + Quoted(name);
   if (const std::string problem = NameProblem(name); !problem.empty()) {
-    return {std::nullopt, asset + " refused: " + problem};
+    return Failure{asset + " refused: " + problem};
   }
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::canonical(dataFolder_, error);
   if (error) {
-    return {std::nullopt, asset + ": data folder " + dataFolder_.string() +
+    return Failure{asset + ": data folder " + dataFolder_.string() +
                               " cannot be opened: " + error.message()};
   }
   const std::filesystem::path requested = folder / std::filesystem::path(name);
   const std::filesystem::path file = std::filesystem::canonical(requested, error);
   if (error) {
-    return {std::nullopt, asset + " (" + requested.string() + "): " + error.message()};
+    return Failure{asset + " (" + requested.string() + "): " + error.message()};
   }
   if (!IsInside(file, folder)) {
-    return {std::nullopt, asset + " (" + requested.string() + ") refused: it resolves to " +
+    return Failure{asset + " (" + requested.string() + ") refused: it resolves to " +
                               file.string() + ", outside " + folder.string()};
   }
   if (!std::filesystem::is_regular_file(file, error)) {
-    return {std::nullopt, asset + " (" + file.string() + ") is not a regular file"};
+    return Failure{asset + " (" + file.string() + ") is not a regular file"};
   }
   // Open the resolved path, not the name: links in the name are not followed a second time.
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) {
-    return {std::nullopt,
-            asset + " (" + file.string() + ") cannot be opened: " + std::strerror(errno)};
+    return Failure{asset + " (" + file.string() + ") cannot be opened: " + std::strerror(errno)};
   }
   try {
     // The stream buffer throws on a failed read (an I/O error) rather than setting a flag.
-    return {std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, {}};
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   } catch (const std::ios_base::failure& readError) {
-    return {std::nullopt, asset + " (" + file.string() + ") cannot be read: " + readError.what()};
+    return Failure{asset + " (" + file.string() + ") cannot be read: " + readError.what()};
   }
 }
 
-AssetResult<nlohmann::json> Assets::LoadJson(std::string_view name) const {
-  AssetResult<std::string> text = LoadText(name);
+Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
+  const Result<std::string> text = LoadText(name);
   if (!text) {
-    return {std::nullopt, std::move(text.error)};
+    return Failure{text.Error()};
   }
   try {
-    return {nlohmann::json::parse(*text.value), {}};
+    return nlohmann::json::parse(*text);
   } catch (const nlohmann::json::exception& parseError) {
     // Also out_of_range: a number beyond a double's range (1e400) is not a parse error to the
     // parser, but the file is just as unreadable.
-    return {std::nullopt, "Asset " + Quoted(name) + " (" +
+    return Failure{"Asset " + Quoted(name) + " (" +
                               (dataFolder_ / std::filesystem::path(name)).string() +
                               ") is not valid JSON: " + parseError.what()};
   }

@@ -3,24 +3,13 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Module.h"
+#include "engine/core/Result.h"
 
 namespace engine {
-
-/// A loaded asset, or an error line that names the asset and its file.
-template <class T>
-struct AssetResult {
-  /// Set when the asset loaded.
-  std::optional<T> value;
-  /// Empty when the asset loaded.
-  std::string error;
-
-  explicit operator bool() const { return value.has_value(); }
-};
 
 /// Reads files below one data folder. Names come from data files and scripts, so a name may
 /// only reach files inside the folder: absolute names, ".." parts and anything whose real path
@@ -34,10 +23,11 @@ class Assets final : public Module {
   /// The folder as given to the constructor.
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
-  /// The bytes of the file `name` ('/'-separated, relative to the data folder).
-  AssetResult<std::string> LoadText(std::string_view name) const;
+  /// The bytes of the file `name` ('/'-separated, relative to the data folder), or an error
+  /// line that names the asset and its file.
+  Result<std::string> LoadText(std::string_view name) const;
   /// The file `name` parsed as JSON; a parse error names the file, line and column.
-  AssetResult<nlohmann::json> LoadJson(std::string_view name) const;
+  Result<nlohmann::json> LoadJson(std::string_view name) const;
 
  private:
   std::filesystem::path dataFolder_;

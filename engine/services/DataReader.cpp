@@ -71,15 +71,15 @@ std::string DataReader::Text(float value) {
   return text.str();
 }
 
-nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName) {
+Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& fileName) {
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
-    throw DataError(fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")");
+    return Failure{fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")"};
   } catch (const nlohmann::json::exception&) {
     // The parser reports a number beyond a double's range (1e400) as out_of_range, not as a
     // parse error; the number itself may be hundreds of digits long, so it is not echoed.
-    throw DataError(fileName + ": not valid JSON (a number too large for a double)");
+    return Failure{fileName + ": not valid JSON (a number too large for a double)"};
   }
 }
 

@@ -7,19 +7,34 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Result.h"
+
 namespace engine {
 
-/// A data error: the message names the file, the place and the field.
+/// A data error: the message names the file, the place and the field. Thrown by DataReader and
+/// caught by ReadData, so that it never leaves the loader it was thrown in.
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
+/// Runs `read`, a loader body that reads fields with DataReader (or throws DataError itself),
+/// and returns what it returns, or the first data error as a Failure.
+template <class Read>
+Result<std::invoke_result_t<Read&>> ReadData(Read&& read) {
+  try {
+    return read();
+  } catch (const DataError& error) {
+    return Failure{error.what()};
+  }
+}
+
 /// The fields of `object` (a JSON object found at `place` in `fileName`). Optional fields that
-/// are absent leave their output alone; Required fails when absent.
+/// are absent leave their output alone; Required fails when absent. Used inside ReadData.
 class DataReader {
  public:
   using Json = nlohmann::json;
@@ -52,6 +67,6 @@ class DataReader {
 };
 
 /// Parses `text` as JSON; a syntax error names the file and the byte.
-nlohmann::json ParseDataFile(std::string_view text, const std::string& fileName);
+Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& fileName);
 
 }  // namespace engine

@@ -140,7 +140,7 @@ sqlite3_vfs MakeVfs() {
   vfs.iVersion = 3;
   vfs.szOsFile = static_cast<int>(sizeof(WrappedFile)) + real->szOsFile;
   vfs.mxPathname = real->mxPathname;
-  vfs.zName = "tallgrass-unix";
+  vfs.zName = "engine-store-unix";
   vfs.xOpen = Open;
   vfs.xDelete = [](sqlite3_vfs*, const char* name, int syncDir) {
     return Note(Real()->xDelete(Real(), name, syncDir), "delete", name);

@@ -23,8 +23,6 @@
 namespace engine {
 namespace {
 
-// Written to the file header so a file of some other program is never taken for ours.
-constexpr std::int32_t kApplicationId = 0x54475052;  // "TGPR"
 constexpr int kLayoutVersion = 1;
 // Only outside tools can hold SQLite's own locks (the folder lock keeps other stores out).
 constexpr int kBusyTimeoutMilliseconds = 2000;
@@ -200,8 +198,8 @@ struct OpenProblem {
 
 class KeyValueStore::FolderLock {
  public:
-  static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& folder,
-                                             std::string& error);
+  static Result<std::unique_ptr<FolderLock>> Acquire(const std::filesystem::path& folder,
+                                                     const StoreOptions& options);
   // Closing the only descriptor of the lock file releases the flock.
   ~FolderLock() { ::close(fd_); }
   FolderLock(const FolderLock&) = delete;
@@ -212,13 +210,12 @@ class KeyValueStore::FolderLock {
   int fd_;
 };
 
-std::unique_ptr<KeyValueStore::FolderLock> KeyValueStore::FolderLock::Acquire(
-    const std::filesystem::path& folder, std::string& error) {
+Result<std::unique_ptr<KeyValueStore::FolderLock>> KeyValueStore::FolderLock::Acquire(
+    const std::filesystem::path& folder, const StoreOptions& options) {
   std::filesystem::path lockPath = folder / kLockFileName;
   int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
-    error = "cannot open the lock file " + Quoted(lockPath) + ": " + ErrnoText(errno);
-    return nullptr;
+    return Failure{"cannot open the lock file " + Quoted(lockPath) + ": " + ErrnoText(errno)};
   }
   // flock belongs to the open file description, so a second store in this same process is
   // refused too: two stores on one file would silently overwrite each other's commits.
@@ -228,6 +225,7 @@ std::unique_ptr<KeyValueStore::FolderLock> KeyValueStore::FolderLock::Acquire(
   } while (result != 0 && errno == EINTR);
   if (result != 0) {
     int lockError = errno;
+    std::string error;
     if (lockError == EWOULDBLOCK) {
       std::array<char, 32> text{};
       ssize_t bytes = ::pread(fd, text.data(), text.size() - 1, 0);
@@ -235,7 +233,8 @@ std::unique_ptr<KeyValueStore::FolderLock> KeyValueStore::FolderLock::Acquire(
       if (holder == static_cast<long>(::getpid())) {
         error = "the save folder " + Quoted(folder) + " is already open in this process";
       } else {
-        error = "the save folder " + Quoted(folder) + " is in use by another Tallgrass process";
+        error = "the save folder " + Quoted(folder) + " is in use by another " +
+                options.productName + " process";
         if (holder > 0) {
           error += " (pid " + std::to_string(holder) + ")";
         }
@@ -244,7 +243,7 @@ std::unique_ptr<KeyValueStore::FolderLock> KeyValueStore::FolderLock::Acquire(
       error = "cannot lock the save folder " + Quoted(folder) + ": " + ErrnoText(lockError);
     }
     ::close(fd);
-    return nullptr;
+    return Failure{std::move(error)};
   }
   // The pid only improves the message above; failing to write it changes nothing else.
   if (::ftruncate(fd, 0) == 0) {
@@ -258,7 +257,8 @@ class KeyValueStore::Database {
  public:
   // Opens and checks the file and loads every entry into `values`. Null with `problem` set when
   // the file is damaged or not ours (Damaged) or cannot be used at all (Failed).
-  static std::unique_ptr<Database> Open(const std::filesystem::path& file, Log& log,
+  static std::unique_ptr<Database> Open(const std::filesystem::path& file,
+                                        const StoreOptions& options, Log& log,
                                         std::map<std::string, Value, std::less<>>& values,
                                         OpenProblem& problem);
 
@@ -269,10 +269,10 @@ class KeyValueStore::Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // One transaction with the pending changes; on failure it is rolled back and `failure` says
+  // One transaction with the pending changes; on failure it is rolled back and the failure says
   // which step failed and why.
-  bool Commit(bool deleteAll, const std::set<std::string, std::less<>>& dirtyKeys,
-              const std::map<std::string, Value, std::less<>>& values, std::string& failure);
+  Result<void> Commit(bool deleteAll, const std::set<std::string, std::less<>>& dirtyKeys,
+                      const std::map<std::string, Value, std::less<>>& values);
 
  private:
   enum StatementId { kBegin, kCommit, kRollback, kUpsert, kDeleteOne, kDeleteAll, kCount };
@@ -280,7 +280,7 @@ class KeyValueStore::Database {
   explicit Database(sqlite3* db) : db_(db) {}
 
   bool Fail(OpenProblem& problem, int code, const std::string& step) const;
-  bool Check(OpenProblem& problem, bool& fresh);
+  bool Check(const StoreOptions& options, OpenProblem& problem, bool& fresh);
   bool Prepare(OpenProblem& problem);
   bool Load(std::map<std::string, Value, std::less<>>& values, OpenProblem& problem) const;
   sqlite3_stmt* Get(StatementId id) const { return statements_[id].get(); }
@@ -296,7 +296,8 @@ bool KeyValueStore::Database::Fail(OpenProblem& problem, int code, const std::st
   return false;
 }
 
-bool KeyValueStore::Database::Check(OpenProblem& problem, bool& fresh) {
+bool KeyValueStore::Database::Check(const StoreOptions& options, OpenProblem& problem,
+                                    bool& fresh) {
   std::vector<std::string> report;
   int code = Query(db_, "PRAGMA quick_check",
                    [&](sqlite3_stmt* row) { report.push_back(ColumnText(row, 0)); });
@@ -332,9 +333,9 @@ bool KeyValueStore::Database::Check(OpenProblem& problem, bool& fresh) {
   fresh = objects.empty() && applicationId == 0 && layoutVersion == 0;
   if (!fresh) {
     problem.outcome = OpenOutcome::Damaged;
-    if (applicationId != kApplicationId) {
-      problem.detail =
-          "not a Tallgrass store (application id " + std::to_string(applicationId) + ")";
+    if (applicationId != options.applicationId) {
+      problem.detail = "not a " + options.productName + " store (application id " +
+                       std::to_string(applicationId) + ")";
       return false;
     }
     if (layoutVersion != kLayoutVersion) {
@@ -363,7 +364,7 @@ bool KeyValueStore::Database::Check(OpenProblem& problem, bool& fresh) {
 
   if (fresh) {
     std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; " +
-                         "PRAGMA application_id = " + std::to_string(kApplicationId) + "; " +
+                         "PRAGMA application_id = " + std::to_string(options.applicationId) + "; " +
                          "PRAGMA user_version = " + std::to_string(kLayoutVersion) + "; COMMIT";
     code = sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) {
@@ -434,8 +435,8 @@ bool KeyValueStore::Database::Prepare(OpenProblem& problem) {
 }
 
 std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
-    const std::filesystem::path& file, Log& log, std::map<std::string, Value, std::less<>>& values,
-    OpenProblem& problem) {
+    const std::filesystem::path& file, const StoreOptions& options, Log& log,
+    std::map<std::string, Value, std::less<>>& values, OpenProblem& problem) {
   std::string headerProblem = HeaderProblem(file);
   if (!headerProblem.empty()) {
     problem = {OpenOutcome::Damaged, headerProblem};
@@ -457,7 +458,7 @@ std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   bool fresh = false;
-  if (!database->Check(problem, fresh) || !database->Load(values, problem) ||
+  if (!database->Check(options, problem, fresh) || !database->Load(values, problem) ||
       !database->Prepare(problem)) {
     values.clear();
     return nullptr;
@@ -475,16 +476,15 @@ std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
   return database;
 }
 
-bool KeyValueStore::Database::Commit(bool deleteAll,
-                                     const std::set<std::string, std::less<>>& dirtyKeys,
-                                     const std::map<std::string, Value, std::less<>>& values,
-                                     std::string& failure) {
+Result<void> KeyValueStore::Database::Commit(
+    bool deleteAll, const std::set<std::string, std::less<>>& dirtyKeys,
+    const std::map<std::string, Value, std::less<>>& values) {
   auto fail = [&](const std::string& step, int code) {
-    failure = step + " failed: " + Describe(db_, code);
+    Failure failure{step + " failed: " + Describe(db_, code)};
     if (sqlite3_get_autocommit(db_) == 0) {
       Step(Get(kRollback));
     }
-    return false;
+    return failure;
   };
 
   TakeIoFailure();
@@ -530,7 +530,7 @@ bool KeyValueStore::Database::Commit(bool deleteAll,
   if (code != SQLITE_DONE) {
     return fail("committing", code);
   }
-  return true;
+  return {};
 }
 
 KeyValueStore::KeyValueStore(std::filesystem::path filePath, Log& log,
@@ -549,7 +549,8 @@ KeyValueStore::~KeyValueStore() {
   }
 }
 
-KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folder, Log& log) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem::path& folder,
+                                                           const StoreOptions& options, Log& log) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error && !std::filesystem::is_directory(folder, error) && !error) {
@@ -557,59 +558,55 @@ KeyValueStore::OpenResult KeyValueStore::Open(const std::filesystem::path& folde
     error = std::make_error_code(std::errc::not_a_directory);
   }
   if (error) {
-    return {nullptr, "cannot create the save folder " + Quoted(folder) + ": " + error.message()};
+    return Failure{"cannot create the save folder " + Quoted(folder) + ": " + error.message()};
   }
 
-  std::string lockError;
-  std::unique_ptr<FolderLock> lock = FolderLock::Acquire(folder, lockError);
+  Result<std::unique_ptr<FolderLock>> lock = FolderLock::Acquire(folder, options);
   if (!lock) {
-    return {nullptr, lockError};
+    return std::move(lock).TakeFailure();
   }
 
   std::filesystem::path file = folder / kFileName;
   std::map<std::string, Value, std::less<>> values;
   OpenProblem problem;
-  std::unique_ptr<Database> database = Database::Open(file, log, values, problem);
+  std::unique_ptr<Database> database = Database::Open(file, options, log, values, problem);
   if (!database && problem.outcome == OpenOutcome::Damaged) {
-    std::error_code moveError;
-    std::filesystem::path aside = SetAside(file, SetAsideStamp(), moveError);
-    if (moveError) {
-      return {nullptr, "preferences file " + Quoted(file) + " is not a valid store (" +
-                           problem.detail +
-                           ") and could not be moved aside: " + moveError.message()};
+    const Result<std::filesystem::path> aside = SetAside(file, SetAsideStamp());
+    if (!aside) {
+      return Failure{"preferences file " + Quoted(file) + " is not a valid store (" +
+                     problem.detail + ") and could not be moved aside: " + aside.Error()};
     }
     SyncFolder(folder);
     log.Warning("Preferences file " + Quoted(file) + " is not a valid store (" + problem.detail +
-                "); kept it as " + Quoted(aside) + " and started a fresh store");
-    database = Database::Open(file, log, values, problem);
+                "); kept it as " + Quoted(*aside) + " and started a fresh store");
+    database = Database::Open(file, options, log, values, problem);
   }
   if (!database) {
-    return {nullptr, "cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
+    return Failure{"cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
   }
-  return {std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), log, std::move(lock),
-                                                           std::move(database), std::move(values))),
-          ""};
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(
+      std::move(file), log, std::move(*lock), std::move(database), std::move(values)));
 }
 
-std::filesystem::path KeyValueStore::DefaultFolder() {
-  constexpr const char* kFolderName = "tallgrass";
+std::filesystem::path KeyValueStore::DefaultFolder(std::string_view folderName) {
+  const std::filesystem::path name(folderName);
   // XDG asks to ignore relative values.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
-    return std::filesystem::path(dataHome) / kFolderName;
+    return std::filesystem::path(dataHome) / name;
   }
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / kFolderName;
+    return std::filesystem::path(home) / ".local" / "share" / name;
   }
   passwd entry{};
   passwd* found = nullptr;
   std::array<char, 4096> buffer{};
   if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
       found != nullptr && found->pw_dir != nullptr && *found->pw_dir != '\0') {
-    return std::filesystem::path(found->pw_dir) / ".local" / "share" / kFolderName;
+    return std::filesystem::path(found->pw_dir) / ".local" / "share" / name;
   }
-  return kFolderName;
+  return name;
 }
 
 std::int32_t KeyValueStore::GetInt(const std::string& key, std::int32_t defaultValue) const {
@@ -659,6 +656,11 @@ void KeyValueStore::Put(const std::string& key, Value value) {
   dirtyKeys_.insert(key);
 }
 
+std::optional<KeyValueStore::Value> KeyValueStore::Find(const std::string& key) const {
+  const auto found = values_.find(key);
+  return found != values_.end() ? std::optional<Value>(found->second) : std::nullopt;
+}
+
 bool KeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
@@ -676,19 +678,21 @@ void KeyValueStore::DeleteAll() {
   deleteAllPending_ = true;
 }
 
-bool KeyValueStore::Save() {
+Result<void> KeyValueStore::Save() {
   if (!HasPendingChanges()) {
-    return true;
+    return {};
   }
-  std::string failure;
-  if (!database_->Commit(deleteAllPending_, dirtyKeys_, values_, failure)) {
-    log_.Error("Could not save preferences to " + Quoted(filePath_) + ": " + failure + "; " +
-               std::to_string(PendingCount()) + " pending changes kept for the next save");
-    return false;
+  if (Result<void> committed = database_->Commit(deleteAllPending_, dirtyKeys_, values_);
+      !committed) {
+    std::string message = "Could not save preferences to " + Quoted(filePath_) + ": " +
+                          committed.Error() + "; " + std::to_string(PendingCount()) +
+                          " pending changes kept for the next save";
+    log_.Error(message);
+    return Failure{std::move(message)};
   }
   dirtyKeys_.clear();
   deleteAllPending_ = false;
-  return true;
+  return {};
 }
 
 std::vector<KeyValueStore::Entry> KeyValueStore::Entries() const {

@@ -8,14 +8,27 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
 class Log;
+
+/// What a store knows of the program whose saves it holds; the program passes it in.
+struct StoreOptions {
+  /// Written into the file header on creation and checked on open, so that a file of another
+  /// program is never taken for this one's save.
+  std::int32_t applicationId = 0;
+  /// The program's name in messages: "in use by another <name> process", "not a <name> store".
+  std::string productName;
+};
 
 /// 32-bit ints, 32-bit floats and texts under case-sensitive text keys. One store per save
 /// folder: the folder stays locked against other stores (in this or any other process) for the
@@ -32,12 +45,6 @@ class KeyValueStore {
     Value value;
   };
 
-  /// What Open returns: a store, or no store and a one-line reason naming the path.
-  struct OpenResult {
-    std::unique_ptr<KeyValueStore> store;
-    std::string error;
-  };
-
   /// File name of the store inside its folder.
   static constexpr const char* kFileName = "prefs.db";
   /// File name of the lock file inside the folder; it is left in place on close.
@@ -45,13 +52,16 @@ class KeyValueStore {
 
   /// Opens (or creates) `<folder>/prefs.db`, creating the folder. A file that is not a valid
   /// store is renamed aside as `prefs.db.corrupt-<YYYYMMDD-HHMMSS>[-n]` (with its -wal/-shm),
-  /// reported in one Warning line and replaced by a fresh store. Fails with error text when the
-  /// folder is held by another store (this or another process) or cannot be opened.
-  static OpenResult Open(const std::filesystem::path& folder, Log& log);
+  /// reported in one Warning line and replaced by a fresh store; so is a store of another
+  /// application id. Fails with one line naming the path when the folder is held by another
+  /// store (this or another process) or cannot be opened; the returned store is never null.
+  static Result<std::unique_ptr<KeyValueStore>> Open(const std::filesystem::path& folder,
+                                                     const StoreOptions& options, Log& log);
 
-  /// `$XDG_DATA_HOME/tallgrass` when that is an absolute path, else `$HOME/.local/share/tallgrass`
-  /// (the passwd home when HOME is unset), else `tallgrass` in the working directory.
-  static std::filesystem::path DefaultFolder();
+  /// `$XDG_DATA_HOME/<folderName>` when that is an absolute path, else
+  /// `$HOME/.local/share/<folderName>` (the passwd home when HOME is unset), else `folderName`
+  /// in the working directory.
+  static std::filesystem::path DefaultFolder(std::string_view folderName);
 
   /// Releases the folder lock; uncommitted changes are dropped with one Warning line.
   ~KeyValueStore();
@@ -72,6 +82,8 @@ class KeyValueStore {
   /// Stores a text under `key` (in memory until Save), replacing a value of any type.
   void SetString(const std::string& key, const std::string& value);
 
+  /// The value under `key` whatever its type, or nullopt when the key is absent.
+  std::optional<Value> Find(const std::string& key) const;
   /// True when `key` holds a value of any type.
   bool HasKey(const std::string& key) const;
   /// Removes `key` (in memory until Save); absent keys are ignored.
@@ -79,10 +91,10 @@ class KeyValueStore {
   /// Removes every entry (in memory until Save).
   void DeleteAll();
 
-  /// Commits every changed entry (sets, deletes, DeleteAll) in one durable transaction. Returns
-  /// false and writes one Error line when it failed; the changes then stay pending and the next
-  /// Save retries them. True at once when nothing is pending.
-  bool Save();
+  /// Commits every changed entry (sets, deletes, DeleteAll) in one durable transaction. A refused
+  /// commit writes one Error line and fails with the same text; the changes then stay pending
+  /// and the next Save retries them. Succeeds at once when nothing is pending.
+  Result<void> Save();
 
   /// True while some change has not been committed by Save.
   bool HasPendingChanges() const { return deleteAllPending_ || !dirtyKeys_.empty(); }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -56,9 +57,7 @@ std::string SetAsideStamp() {
   return text.data();
 }
 
-std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view stamp,
-                               std::error_code& error) {
-  error.clear();
+Result<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view stamp) {
   std::filesystem::path target;
   for (int copy = 0; copy < 1000 && target.empty(); ++copy) {
     std::filesystem::path candidate = WithSuffix(file, ".corrupt-");
@@ -76,23 +75,20 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     }
   }
   if (target.empty()) {
-    error = std::make_error_code(std::errc::file_exists);
-    return {};
+    return Failure{std::make_error_code(std::errc::file_exists).message()};
   }
   // Companions go first: a WAL left behind next to a fresh store file would be replayed into it.
   for (std::string_view suffix : kCompanionSuffixes) {
     std::filesystem::path companion = WithSuffix(file, suffix);
     if (Taken(companion)) {
-      error = MoveWithoutReplacing(companion, WithSuffix(target, suffix));
-      if (error) {
-        return {};
+      if (const std::error_code error = MoveWithoutReplacing(companion, WithSuffix(target, suffix))) {
+        return Failure{error.message()};
       }
     }
   }
   if (Taken(file)) {
-    error = MoveWithoutReplacing(file, target);
-    if (error) {
-      return {};
+    if (const std::error_code error = MoveWithoutReplacing(file, target)) {
+      return Failure{error.message()};
     }
   }
   return target;

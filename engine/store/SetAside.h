@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "engine/core/Result.h"
 
 namespace engine {
 
@@ -13,9 +14,8 @@ std::string SetAsideStamp();
 
 /// Renames `file` to `<file>.corrupt-<stamp>` (or `...-<stamp>-<n>`, n = 1..999, when that name,
 /// or its -wal, -shm or -journal companion, is taken) and moves the companions of `file` along
-/// under the same new name. Never replaces an existing file. Returns the new path of `file`; on
-/// failure an empty path with `error` set (companions moved before the failure stay moved).
-std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view stamp,
-                               std::error_code& error);
+/// under the same new name. Never replaces an existing file. Returns the new path of `file`, or
+/// the reason it could not be moved (companions moved before the failure stay moved).
+Result<std::filesystem::path> SetAside(const std::filesystem::path& file, std::string_view stamp);
 
 }  // namespace engine

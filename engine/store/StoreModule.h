@@ -31,7 +31,7 @@ class StoreModule : public Module {
   void OnQuit() override { Commit(); }
 
  private:
-  void Commit() { lastCommitFailed_ = !store_->Save(); }
+  void Commit() { lastCommitFailed_ = !store_->Save().Ok(); }
 
   std::unique_ptr<KeyValueStore> store_;
   bool lastCommitFailed_ = false;

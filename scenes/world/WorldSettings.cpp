@@ -81,19 +81,24 @@ WorldSettings ParseSection(const Json& root, const std::string& fileName) {
 
 }  // namespace
 
-WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileName) {
-  return ParseSection(ParseDataFile(text, fileName), fileName);
+engine::Result<WorldSettings> ParseWorldSettings(std::string_view text,
+                                                 const std::string& fileName) {
+  engine::Result<Json> root = ParseDataFile(text, fileName);
+  if (!root) {
+    return std::move(root).TakeFailure();
+  }
+  return engine::ReadData([&] { return ParseSection(*root, fileName); });
 }
 
-WorldSettings LoadWorldSettings(const std::string& path) {
+engine::Result<WorldSettings> LoadWorldSettings(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    throw DataError(path + ": cannot be read");
+    return engine::Failure{path + ": cannot be read"};
   }
   std::ostringstream text;
   text << file.rdbuf();
   if (file.bad()) {
-    throw DataError(path + ": cannot be read");
+    return engine::Failure{path + ": cannot be read"};
   }
   return ParseWorldSettings(text.str(), path);
 }

@@ -48,9 +48,10 @@ struct WorldSettings {
 
 /// Reads the "world" object of a levels file's text; `fileName` only names the file in errors.
 /// Other top-level keys are left alone; missing world fields keep their defaults; unknown
-/// world fields and out-of-range values throw engine::DataError.
-WorldSettings ParseWorldSettings(std::string_view text, const std::string& fileName);
-/// Reads and parses the levels file at `path`; a missing or unreadable file throws too.
-WorldSettings LoadWorldSettings(const std::string& path);
+/// world fields and out-of-range values fail with one line naming the file and the field.
+engine::Result<WorldSettings> ParseWorldSettings(std::string_view text,
+                                                 const std::string& fileName);
+/// Reads and parses the levels file at `path`; a missing or unreadable file fails too.
+engine::Result<WorldSettings> LoadWorldSettings(const std::string& path);
 
 }  // namespace scenes::world

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "ResultText.h"
 #include "ScratchFolder.h"
 #include "ads/AdSettings.h"
 #include "engine/ads/AdUnitId.h"
@@ -17,9 +18,9 @@ namespace {
 
 TEST(AdSettingsTest, ThePackagedSettingsHoldThreeDistinctWellFormedUnits) {
   const engine::Assets assets(TG_DATA_FOLDER);
-  const engine::AssetResult<AdSettings> loaded = LoadAdSettings(assets);
-  ASSERT_TRUE(loaded) << loaded.error;
-  const AdSettings& ids = *loaded.value;
+  const engine::Result<AdSettings> loaded = LoadAdSettings(assets);
+  ASSERT_TRUE(loaded) << engine::test::ErrorOf(loaded);
+  const AdSettings& ids = *loaded;
   for (const std::string& id : {ids.interstitial, ids.rewarded, ids.banner}) {
     EXPECT_EQ(engine::AdUnitIdError(id), "") << id;
   }
@@ -33,11 +34,11 @@ TEST(AdSettingsTest, EachFormatGetsTheUnitWrittenUnderItsOwnName) {
   data.Write("settings.json", R"({"links": {"store": "x"}, "ads": {
       "banner": "pub-3/3333333333", "interstitial": "pub-1/1111111111",
       "rewarded": "pub-2/2222222222"}})");
-  const engine::AssetResult<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
-  ASSERT_TRUE(loaded) << loaded.error;
-  EXPECT_EQ(loaded.value->interstitial, "pub-1/1111111111");
-  EXPECT_EQ(loaded.value->rewarded, "pub-2/2222222222");
-  EXPECT_EQ(loaded.value->banner, "pub-3/3333333333");
+  const engine::Result<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
+  ASSERT_TRUE(loaded) << engine::test::ErrorOf(loaded);
+  EXPECT_EQ(loaded->interstitial, "pub-1/1111111111");
+  EXPECT_EQ(loaded->rewarded, "pub-2/2222222222");
+  EXPECT_EQ(loaded->banner, "pub-3/3333333333");
 }
 
 struct BadSettingsCase {
@@ -64,11 +65,11 @@ TEST_P(BadAdSettingsTest, RefusedWithOneLineNamingTheFileAndTheField) {
   if (c.file) {
     data.Write("settings.json", *c.file);
   }
-  const engine::AssetResult<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
+  const engine::Result<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
   ASSERT_FALSE(loaded);
-  EXPECT_NE(loaded.error.find("settings.json"), std::string::npos) << loaded.error;
-  EXPECT_NE(loaded.error.find(c.expected), std::string::npos) << loaded.error;
-  EXPECT_EQ(loaded.error.find('\n'), std::string::npos) << loaded.error;
+  EXPECT_NE(loaded.Error().find("settings.json"), std::string::npos) << loaded.Error();
+  EXPECT_NE(loaded.Error().find(c.expected), std::string::npos) << loaded.Error();
+  EXPECT_EQ(loaded.Error().find('\n'), std::string::npos) << loaded.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,7 @@
 #include "engine/ads/ScriptedAdProvider.h"
 #include "engine/core/Engine.h"
 #include "engine/host/AdCallbackSettler.h"
+#include "app/Product.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreModule.h"
 
@@ -48,13 +49,12 @@ class GoogleAllAdsTest : public testing::Test {
  protected:
   GoogleAllAdsTest() {
     GoogleAllAds::Instance = nullptr;
-    engine::KeyValueStore::OpenResult opened =
-        engine::KeyValueStore::Open(save_.Path(), engine_.GetLog());
-    if (!opened.store) {
-      throw std::runtime_error(opened.error);
+    engine::Result<std::unique_ptr<engine::KeyValueStore>> opened =
+        engine::KeyValueStore::Open(save_.Path(), app::StoreOptions(), engine_.GetLog());
+    if (!opened) {
+      throw std::runtime_error(opened.Error());
     }
-    store_ =
-        &engine_.AddModule(std::make_unique<engine::StoreModule>(std::move(opened.store))).Store();
+    store_ = &engine_.AddModule(std::make_unique<engine::StoreModule>(std::move(*opened))).Store();
     auto provider = std::make_unique<engine::ScriptedAdProvider>();
     scripted_ = provider.get();
     sdk_ = &engine_.AddModule(std::make_unique<engine::AdsSdk>(engine_, std::move(provider)));
@@ -264,7 +264,7 @@ TEST_F(GoogleAllAdsTest, AnEarnedRewardChangesNothingStored) {
   GoogleAllAds& manager = BuildManager();
   store_->SetInt("score", 250);
   store_->SetInt("WatchaddCoin", 1);
-  store_->Save();
+  ASSERT_TRUE(store_->Save());
   Frame();
   ASSERT_TRUE(scripted_->CompleteNextLoad(AdKind::Rewarded));
   Frame();

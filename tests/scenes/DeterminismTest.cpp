@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/Scenes.h"
+#include "ResultText.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ struct Wander : engine::Behaviour<Wander> {
 std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& save) {
   game::test::GameTestEngine game(save, seed);
   engine::Engine& engine = game.Engine();
-  EXPECT_EQ(scenes::RegisterAll(engine), "");
+  const engine::Result<void> registered = scenes::RegisterAll(engine);
+  EXPECT_TRUE(registered) << engine::test::ErrorOf(registered);
   engine.LoadScene("GamePlay");
 
   engine::Object& herd = engine.CreateObject("Herd");

@@ -19,22 +19,25 @@
 #include "game/Preferences.h"
 #include "game/ScoreScript.h"
 #include "scenes/Scenes.h"
+#include "ResultText.h"
 
 namespace {
 
 using game::test::GameTestEngine;
 
 engine::Object& Find(const engine::Engine& engine, std::string_view path) {
-  engine::Lookup<engine::Object> found = engine::FindObject(engine, path, engine::Scope::Loaded);
-  if (!found.found) {
-    throw std::runtime_error(found.error);
+  engine::Result<engine::Object*> found =
+      engine::FindObject(engine, path, engine::Scope::Loaded);
+  if (!found) {
+    throw std::runtime_error(found.Error());
   }
-  return *found.found;
+  return **found;
 }
 
 // Plays `storedLevel` from a fresh save: registers the scenes, loads "GamePlay", runs a frame.
 void StartLevel(GameTestEngine& game, std::int32_t storedLevel) {
-  ASSERT_EQ(scenes::RegisterAll(game.Engine()), "");
+  const engine::Result<void> registered = scenes::RegisterAll(game.Engine());
+  ASSERT_TRUE(registered) << engine::test::ErrorOf(registered);
   game::Preferences::Instance(game.Store()).SetLevel(storedLevel);
   game.Engine().LoadScene("GamePlay");
   game.Frames(2);
@@ -130,14 +133,18 @@ TEST(GamePlayScene, BadWorldDataIsAnErrorNamingTheFileAndTheField) {
   // The data is checked before anything else is needed: the data folder alone will do.
   engine::Engine engine;
   engine.AddModule(std::make_unique<engine::Assets>(data.Path()));
-  const std::string error = scenes::RegisterAll(engine);
+  const engine::Result<void> registered = scenes::RegisterAll(engine);
+  ASSERT_FALSE(registered);
+  const std::string& error = registered.Error();
   EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
   EXPECT_NE(error.find("world.size"), std::string::npos) << error;
   EXPECT_FALSE(engine.HasScene("GamePlay"));
 
   engine::Engine missing;
   missing.AddModule(std::make_unique<engine::Assets>(data.Path() / "missing"));
-  EXPECT_NE(scenes::RegisterAll(missing).find("levels.json"), std::string::npos);
+  const engine::Result<void> unread = scenes::RegisterAll(missing);
+  ASSERT_FALSE(unread);
+  EXPECT_NE(unread.Error().find("levels.json"), std::string::npos) << unread.Error();
 }
 
 }  // namespace

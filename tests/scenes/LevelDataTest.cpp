@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/services/DataReader.h"
+#include "ResultText.h"
 #include "scenes/world/WorldSettings.h"
 
 namespace {
@@ -35,12 +35,13 @@ TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn)
   std::ifstream file(TG_DATA_FOLDER "/levels.json");
   std::stringstream text;
   text << file.rdbuf();
-  const std::size_t clearings =
-      scenes::world::ParseWorldSettings(text.str(), "levels.json").clearings.size();
-  const auto levels = ParseLevels(text.str(), "levels.json", clearings);
-  ASSERT_EQ(levels.size(), kLevelCount);
+  const auto world = scenes::world::ParseWorldSettings(text.str(), "levels.json");
+  ASSERT_TRUE(world) << engine::test::ErrorOf(world);
+  const auto levels = ParseLevels(text.str(), "levels.json", world->clearings.size());
+  ASSERT_TRUE(levels) << engine::test::ErrorOf(levels);
+  ASSERT_EQ(levels->size(), kLevelCount);
   std::set<std::int32_t> starts;
-  for (const scenes::LevelData& level : levels) {
+  for (const scenes::LevelData& level : *levels) {
     starts.insert(level.spawnClearing);
     EXPECT_GT(level.enterTotalEnimes, 0);
   }
@@ -48,9 +49,11 @@ TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn)
 }
 
 TEST(LevelData, ReadsEachLevelsSpawnAndTally) {
-  const auto levels =
+  const auto read =
       ParseLevels(LevelsWith(kGood, 9, R"({"spawn": {"clearing": 10}, "enterTotalEnimes": 0})"),
                   "levels.json", kClearings);
+  ASSERT_TRUE(read) << engine::test::ErrorOf(read);
+  const std::vector<scenes::LevelData>& levels = *read;
   ASSERT_EQ(levels.size(), kLevelCount);
   EXPECT_EQ(levels[0].spawnClearing, 2);
   EXPECT_EQ(levels[0].spawnHeading, 90.0f);
@@ -104,17 +107,16 @@ TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    try {
-      ParseLevels(c.text, "levels.json", kClearings);
-      ADD_FAILURE() << "expected an error";
-    } catch (const engine::DataError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
-    }
+    const auto levels = ParseLevels(c.text, "levels.json", kClearings);
+    ASSERT_FALSE(levels) << "expected an error";
+    EXPECT_EQ(levels.Error().rfind(c.error, 0), 0u) << levels.Error();
   }
 }
 
 TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
-  EXPECT_THROW(ParseLevels(LevelsWith(kGood), "levels.json", 0), engine::DataError);
+  const auto levels = ParseLevels(LevelsWith(kGood), "levels.json", 0);
+  ASSERT_FALSE(levels);
+  EXPECT_EQ(levels.Error(), "levels.json: world.clearings: the levels need at least one clearing");
 }
 
 }  // namespace

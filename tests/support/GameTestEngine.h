@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine for game components and scenes: every module of a real run, the store in a
-// fresh scratch folder (or a given one), and frames of a fixed length. Users define
-// TG_DATA_FOLDER, the packaged data folder, and link tg_engine_host.
+// fresh scratch folder (or a given one) under the game's own store options, and frames of a fixed
+// length. Users define TG_DATA_FOLDER, the packaged data folder, and link tg_engine_host.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "app/Product.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessEngine.h"
@@ -29,11 +30,12 @@ class GameTestEngine {
   /// source with `seed`.
   GameTestEngine(std::optional<std::filesystem::path> saveFolder, std::uint64_t seed) {
     const std::filesystem::path folder = saveFolder ? *saveFolder : scratch_.Path();
-    engine::HeadlessEngine made = engine::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER});
-    if (!made.engine) {
-      throw std::runtime_error(made.error);
+    engine::Result<std::unique_ptr<engine::Engine>> made =
+        engine::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER}, app::StoreOptions());
+    if (!made) {
+      throw std::runtime_error(made.Error());
     }
-    engine_ = std::move(made.engine);
+    engine_ = std::move(*made);
     log_ = std::make_unique<engine::LogCapture>(engine_->GetLog());
   }
 

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ResultText.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 
@@ -38,17 +39,18 @@ class Claws : public engine::Behaviour<Claws> {
 };
 
 TEST(AnimatorData, EveryShippedModelKindHasItsGraphAndItsOwnAttackTimes) {
-  const engine::AnimatorLibraryRead read = engine::ReadAnimatorLibrary(ShippedAnimators(), "x");
-  ASSERT_EQ(read.error, "");
+  const engine::Result<engine::AnimatorLibrary> read =
+      engine::ReadAnimatorLibrary(ShippedAnimators(), "x");
+  ASSERT_TRUE(read) << engine::test::ErrorOf(read);
   for (const char* kind : {"Bear", "Cow", "Elephant", "Boar", "Lion", "Rhino", "Stag", "Wolf"}) {
-    ASSERT_EQ(read.models.count(kind), 1u) << kind;
+    ASSERT_EQ(read->count(kind), 1u) << kind;
   }
   // A lion strikes: the attack point opens at 0.45 s into its attack and closes at 0.85 s.
   engine::Engine engine;
   engine::Object& lion = engine.CreateObject("Lion");
   auto& claws = lion.AddComponent<Claws>();
   auto& animator = lion.AddComponent<engine::Animator>();
-  animator.SetGraph(read.models.at("Lion"));
+  animator.SetGraph(read->at("Lion"));
   for (const char* parameter : {"walk", "run", "Attack", "Die"}) {
     EXPECT_TRUE(animator.HasParameter(parameter)) << parameter;
   }
@@ -99,21 +101,21 @@ TEST(AnimatorData, BadDataIsRefusedWithThePlaceAndTheField) {
     if (auto at = text.find("LAYER"); at != std::string::npos) {
       text.replace(at, 5, good);
     }
-    const engine::AnimatorGraphRead read =
+    const engine::Result<std::shared_ptr<const engine::AnimatorGraph>> read =
         engine::ReadAnimatorGraph(nlohmann::json::parse(text), "g");
-    EXPECT_EQ(read.graph, nullptr) << c.json;
-    EXPECT_NE(read.error.find(c.error), std::string::npos) << c.json << " gave: " << read.error;
+    ASSERT_FALSE(read) << c.json;
+    EXPECT_NE(read.Error().find(c.error), std::string::npos) << c.json << " gave: " << read.Error();
   }
 }
 
 TEST(AnimatorData, ModelsNameAKnownGraphAndOnlyItsStates) {
   nlohmann::json library = ShippedAnimators();
   library["models"]["Wolf"]["graph"] = "bird";
-  EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").error,
+  EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").Error(),
             "animators.json.models.Wolf.graph: no graph named 'bird'");
   library = ShippedAnimators();
   library["models"]["Wolf"]["clips"]["howl"] = {{"length", 2}};
-  EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").error,
+  EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").Error(),
             "animators.json.models.Wolf.clips.howl: no state of that name in the graph");
 }
 

@@ -26,11 +26,12 @@ void Knob::OnEndDrag(const PointerEvent&) { ++drags; }
 namespace {
 
 KeyValueStore& OpenStore(Engine& engine, const std::filesystem::path& folder) {
-  KeyValueStore::OpenResult opened = KeyValueStore::Open(folder, engine.GetLog());
-  if (!opened.store) {
-    throw std::runtime_error(opened.error);
+  Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(folder, {0x54455354, "Testgame"}, engine.GetLog());
+  if (!opened) {
+    throw std::runtime_error(opened.Error());
   }
-  return engine.AddModule(std::make_unique<StoreModule>(std::move(opened.store))).Store();
+  return engine.AddModule(std::make_unique<StoreModule>(std::move(*opened))).Store();
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ ScriptTest::ScriptTest()
     : events(engine.AddModule(std::make_unique<EventSystem>(engine))),
       store(OpenStore(engine, folder.Path())) {
   engine.AddModule(std::make_unique<Keyboard>());
-  runner = std::make_unique<ScriptRunner>(engine, ScriptOptions{kStep, {}}, dumped);
+  runner = std::make_unique<ScriptRunner>(engine, ScriptOptions{kStep, {}, {}}, dumped);
   engine.RegisterScene("Lodge", [](Engine&) {});
   engine.LoadScene("Lodge");
 }

@@ -47,8 +47,8 @@ class ObjectFinderTest : public ScriptTest {
   }
 
   std::string PathOrError(std::string_view path, Scope scope) {
-    Lookup<Object> found = FindObject(engine, path, scope);
-    return found.found ? found.found->Path() : "error: " + found.error;
+    const Result<Object*> found = FindObject(engine, path, scope);
+    return found ? (*found)->Path() : "error: " + found.Error();
   }
 };
 
@@ -88,9 +88,9 @@ TEST_F(ObjectFinderTest, PathsNameAncestorChainsAndListCandidatesWhenAmbiguousOr
 
 TEST_F(ObjectFinderTest, AComponentIsOnTheObjectOrOnTheOneObjectBelowIt) {
   const auto componentAt = [this](std::string_view path, std::string_view type, Scope scope) {
-    Lookup<Component> found =
-        FindComponent(*FindObject(engine, path, Scope::Loaded).found, type, scope);
-    return found.found ? found.found->GetObject().Path() : "error: " + found.error;
+    const Result<Component*> found =
+        FindComponent(**FindObject(engine, path, Scope::Loaded), type, scope);
+    return found ? (*found)->GetObject().Path() : "error: " + found.Error();
   };
   EXPECT_EQ(componentAt("ShopPanel/Buy", "Gauge", Scope::Loaded), "Menu/ShopPanel/Row/Buy");
   EXPECT_EQ(componentAt("ShopPanel", "Gauge", Scope::Loaded), "Menu/ShopPanel/Row/Buy");

@@ -89,7 +89,7 @@ TEST(FramesForTest, CoversTheTimeWithWholeFrames) {
 
 TEST_F(ScriptCommandTest, AStopRequestEndsTheScriptAfterTheCurrentFrame) {
   ScriptRunner stoppable(
-      engine, ScriptOptions{kStep, [this] { return engine.Time().FrameCount() >= 2; }}, dumped);
+      engine, ScriptOptions{kStep, [this] { return engine.Time().FrameCount() >= 2; }, {}}, dumped);
   const ScriptResult result = stoppable.Run("frames 1\nframes 5\nframes 5\n", "long.tgs");
   EXPECT_EQ(result.outcome, ScriptOutcome::Stopped);
   EXPECT_EQ(result.message, "long.tgs:2: stopped by a signal");

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "ResultText.h"
 #include "ScratchFolder.h"
 #include "engine/services/Assets.h"
 
@@ -34,19 +35,18 @@ class AssetsTest : public testing::Test {
 
 TEST_F(AssetsTest, LoadsTextAndJsonByRelativeName) {
   const auto text = assets_.LoadText("fonts/readme.txt");
-  ASSERT_TRUE(text) << text.error;
-  EXPECT_EQ(*text.value, "fonts\n");
-  EXPECT_TRUE(text.error.empty());
+  ASSERT_TRUE(text) << test::ErrorOf(text);
+  EXPECT_EQ(*text, "fonts\n");
 
   const auto json = assets_.LoadJson("levels.json");
-  ASSERT_TRUE(json) << json.error;
-  EXPECT_EQ((*json.value)["levels"][0]["bears"], 2);
+  ASSERT_TRUE(json) << test::ErrorOf(json);
+  EXPECT_EQ((*json)["levels"][0]["bears"], 2);
 }
 
 TEST_F(AssetsTest, FollowsLinksThatStayInside) {
   const auto json = assets_.LoadJson("alias.json");
-  ASSERT_TRUE(json) << json.error;
-  EXPECT_EQ((*json.value)["levels"][0]["name"], "Meadow");
+  ASSERT_TRUE(json) << test::ErrorOf(json);
+  EXPECT_EQ((*json)["levels"][0]["name"], "Meadow");
 }
 
 TEST_F(AssetsTest, WorksWhenTheDataFolderItselfIsALink) {
@@ -58,30 +58,30 @@ TEST_F(AssetsTest, WorksWhenTheDataFolderItselfIsALink) {
 
 TEST_F(AssetsTest, MissingFileNamesTheFile) {
   const auto result = assets_.LoadJson("settings.json");
-  EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("'settings.json'"), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find((Data() / "settings.json").string()), std::string::npos)
-      << result.error;
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.Error().find("'settings.json'"), std::string::npos) << result.Error();
+  EXPECT_NE(result.Error().find((Data() / "settings.json").string()), std::string::npos)
+      << result.Error();
 }
 
 TEST_F(AssetsTest, BadJsonNamesTheFileAndThePlace) {
   const auto result = assets_.LoadJson("broken.json");
-  EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("'broken.json'"), std::string::npos) << result.error;
-  EXPECT_NE(result.error.find("line 3"), std::string::npos) << result.error;
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.Error().find("'broken.json'"), std::string::npos) << result.Error();
+  EXPECT_NE(result.Error().find("line 3"), std::string::npos) << result.Error();
 }
 
 TEST_F(AssetsTest, FolderIsNotAnAsset) {
   const auto result = assets_.LoadText("fonts");
-  EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("not a regular file"), std::string::npos) << result.error;
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.Error().find("not a regular file"), std::string::npos) << result.Error();
 }
 
 TEST_F(AssetsTest, MissingDataFolderIsReported) {
   const Assets nowhere(scratch_.Path() / "no-data");
   const auto result = nowhere.LoadText("levels.json");
-  EXPECT_FALSE(result);
-  EXPECT_NE(result.error.find("no-data"), std::string::npos) << result.error;
+  ASSERT_FALSE(result);
+  EXPECT_NE(result.Error().find("no-data"), std::string::npos) << result.Error();
 }
 
 struct EscapeCase {
@@ -95,9 +95,9 @@ class AssetEscapeTest : public AssetsTest, public testing::WithParamInterface<Es
 
 TEST_P(AssetEscapeTest, NamesCannotReachOutsideTheDataFolder) {
   const auto text = assets_.LoadText(GetParam().name);
-  EXPECT_FALSE(text);
-  EXPECT_FALSE(text.error.empty());
-  EXPECT_EQ(text.error.find('\n'), std::string::npos) << "one line: " << text.error;
+  ASSERT_FALSE(text);
+  EXPECT_FALSE(text.Error().empty());
+  EXPECT_EQ(text.Error().find('\n'), std::string::npos) << "one line: " << text.Error();
   EXPECT_FALSE(assets_.LoadJson(GetParam().name));
 }
 

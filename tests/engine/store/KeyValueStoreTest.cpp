@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
+#include "ResultText.h"
+#include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {
 namespace {
@@ -58,9 +60,10 @@ std::string Render(const std::vector<KeyValueStore::Entry>& entries) {
 class StoreTest : public testing::Test {
  protected:
   std::unique_ptr<KeyValueStore> OpenStore() {
-    KeyValueStore::OpenResult opened = KeyValueStore::Open(folder.Path(), log);
-    EXPECT_NE(opened.store, nullptr) << opened.error;
-    return std::move(opened.store);
+    Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+    EXPECT_TRUE(opened) << test::ErrorOf(opened);
+    return std::move(*opened);
   }
 
   std::string StateOnDisk() { return Render(OpenStore()->Entries()); }
@@ -290,9 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StoreTest, OpenFailsCleanlyWhenTheFolderIsAFile) {
   std::filesystem::path notAFolder = folder.Path() / "occupied";
   test::WriteBytes(notAFolder, "a plain file");
-  KeyValueStore::OpenResult opened = KeyValueStore::Open(notAFolder, log);
-  EXPECT_EQ(opened.store, nullptr);
-  EXPECT_NE(opened.error.find(notAFolder.string()), std::string::npos) << opened.error;
+  Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(notAFolder, test::TestStoreOptions(), log);
+  ASSERT_FALSE(opened);
+  EXPECT_NE(opened.Error().find(notAFolder.string()), std::string::npos) << opened.Error();
   EXPECT_EQ(test::ReadBytes(notAFolder), "a plain file");
 }
 
@@ -341,17 +345,17 @@ class DefaultFolderTest : public testing::TestWithParam<FolderCase> {
 TEST_P(DefaultFolderTest, FollowsTheDataHomeRules) {
   Set("XDG_DATA_HOME", GetParam().dataHome);
   Set("HOME", GetParam().home);
-  EXPECT_EQ(KeyValueStore::DefaultFolder(), std::filesystem::path(GetParam().expected));
+  EXPECT_EQ(KeyValueStore::DefaultFolder("testgame"), std::filesystem::path(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, DefaultFolderTest,
-    testing::Values(FolderCase{"DataHomeWins", "/data/me", "/home/me", "/data/me/tallgrass"},
+    testing::Values(FolderCase{"DataHomeWins", "/data/me", "/home/me", "/data/me/testgame"},
                     FolderCase{"NoDataHome", nullptr, "/home/me",
-                               "/home/me/.local/share/tallgrass"},
-                    FolderCase{"EmptyDataHome", "", "/home/me", "/home/me/.local/share/tallgrass"},
+                               "/home/me/.local/share/testgame"},
+                    FolderCase{"EmptyDataHome", "", "/home/me", "/home/me/.local/share/testgame"},
                     FolderCase{"RelativeDataHomeIgnored", "data", "/home/me",
-                               "/home/me/.local/share/tallgrass"}),
+                               "/home/me/.local/share/testgame"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "engine/store/StoreModule.h"
 #include "tests/engine/store/CommitLoop.h"
 #include "tests/engine/store/StoreTestSupport.h"
+#include "ResultText.h"
+#include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {
 namespace {
@@ -31,18 +33,20 @@ namespace fs = std::filesystem;
 
 class StoreFaultTest : public testing::Test {
  public:
-  KeyValueStore::OpenResult Open() { return KeyValueStore::Open(folder.Path(), log); }
+  Result<std::unique_ptr<KeyValueStore>> Open() {
+    return KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+  }
 
   fs::path DbPath() const { return folder.Path() / KeyValueStore::kFileName; }
 
   // A committed store big enough to span many pages, so damage inside it is not all free space.
   void CommitManyEntries() {
     auto opened = Open();
-    ASSERT_NE(opened.store, nullptr) << opened.error;
+    ASSERT_TRUE(opened) << test::ErrorOf(opened);
     for (int index = 0; index < 400; ++index) {
-      opened.store->SetString("entry" + std::to_string(index), std::string(100, 'v'));
+      (*opened)->SetString("entry" + std::to_string(index), std::string(100, 'v'));
     }
-    ASSERT_TRUE(opened.store->Save());
+    ASSERT_TRUE((*opened)->Save());
   }
 
   // Runs SQL on the store file directly, the way another program could have changed it.
@@ -130,10 +134,10 @@ TEST_P(DamagedFileTest, IsKeptAsideAndReplacedByAFreshStore) {
 
   {
     auto opened = Open();
-    ASSERT_NE(opened.store, nullptr) << opened.error;
-    EXPECT_TRUE(opened.store->Entries().empty());
-    opened.store->SetInt("level", 3);
-    EXPECT_TRUE(opened.store->Save());
+    ASSERT_TRUE(opened) << test::ErrorOf(opened);
+    EXPECT_TRUE((*opened)->Entries().empty());
+    (*opened)->SetInt("level", 3);
+    EXPECT_TRUE((*opened)->Save());
   }
 
   std::vector<fs::path> aside = test::FilesContaining(folder.Path(), ".corrupt-");
@@ -162,8 +166,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndReplacedByAFreshStore) {
   // The fresh store is a normal store from now on: no second report, no second copy.
   capture.Clear();
   auto reopened = Open();
-  ASSERT_NE(reopened.store, nullptr) << reopened.error;
-  EXPECT_EQ(reopened.store->GetInt("level"), 3);
+  ASSERT_TRUE(reopened) << test::ErrorOf(reopened);
+  EXPECT_EQ((*reopened)->GetInt("level"), 3);
   EXPECT_TRUE(capture.Lines().empty());
   EXPECT_EQ(test::FilesContaining(folder.Path(), ".corrupt-"), aside);
 }
@@ -239,7 +243,7 @@ TEST_F(StoreFaultTest, AnEmptyFileIsAFirstStartNotDamage) {
   // What a game killed between creating the file and its first commit leaves behind.
   test::WriteBytes(DbPath(), "");
   auto opened = Open();
-  ASSERT_NE(opened.store, nullptr) << opened.error;
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
   EXPECT_TRUE(capture.Lines().empty());
   EXPECT_TRUE(test::FilesContaining(folder.Path(), ".corrupt-").empty());
 }
@@ -249,7 +253,7 @@ TEST_F(StoreFaultTest, DamageTwiceKeepsBothCopies) {
   for (const char* contents : {"first damaged file", "second damaged file"}) {
     test::WriteBytes(DbPath(), contents);
     auto opened = Open();
-    ASSERT_NE(opened.store, nullptr) << opened.error;
+    ASSERT_TRUE(opened) << test::ErrorOf(opened);
   }
   std::vector<std::string> copies;
   for (const fs::path& path : test::FilesContaining(folder.Path(), ".corrupt-")) {
@@ -283,10 +287,10 @@ TEST_P(SetAsideTest, PicksAFreeNameAndMovesTheCompanions) {
     test::WriteBytes(folder.Path() / name, "taken " + name);
   }
 
-  std::error_code error;
-  fs::path moved = SetAside(file, "20240102-030405", error);
+  const Result<fs::path> aside = SetAside(file, "20240102-030405");
 
-  ASSERT_FALSE(error) << error.message();
+  ASSERT_TRUE(aside) << test::ErrorOf(aside);
+  const fs::path& moved = *aside;
   EXPECT_EQ(moved, folder.Path() / GetParam().expected);
   EXPECT_EQ(test::ReadBytes(moved), "main");
   EXPECT_EQ(test::ReadBytes(moved.string() + "-wal"), "wal");
@@ -366,8 +370,8 @@ std::int64_t CountOnDisk(const fs::path& db, const std::string& key) {
 
 TEST_F(StoreFaultTest, RefusedWritesKeepTheChangesPendingUntilASaveSucceeds) {
   auto opened = Open();
-  ASSERT_NE(opened.store, nullptr) << opened.error;
-  KeyValueStore& store = *opened.store;
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
+  KeyValueStore& store = **opened;
   store.SetInt("score", 100);
   store.SetInt("doomed", 1);
   ASSERT_TRUE(store.Save());
@@ -409,19 +413,19 @@ TEST_F(StoreFaultTest, RefusedWritesKeepTheChangesPendingUntilASaveSucceeds) {
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(store.HasPendingChanges());
   EXPECT_TRUE(capture.Lines().empty());
-  opened.store.reset();
+  opened->reset();
 
   auto reopened = Open();
-  ASSERT_NE(reopened.store, nullptr) << reopened.error;
-  EXPECT_EQ(reopened.store->GetInt("score"), 250);
-  EXPECT_EQ(reopened.store->GetString("layout").size(), std::size_t{1} << 20);
-  EXPECT_FALSE(reopened.store->HasKey("doomed"));
+  ASSERT_TRUE(reopened) << test::ErrorOf(reopened);
+  EXPECT_EQ((*reopened)->GetInt("score"), 250);
+  EXPECT_EQ((*reopened)->GetString("layout").size(), std::size_t{1} << 20);
+  EXPECT_FALSE((*reopened)->HasKey("doomed"));
 }
 
 TEST_F(StoreFaultTest, TheModuleRemembersARefusedCommitUntilOneSucceeds) {
   auto opened = Open();
-  ASSERT_NE(opened.store, nullptr) << opened.error;
-  StoreModule module(std::move(opened.store));
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
+  StoreModule module(std::move(*opened));
   module.OnQuit();
   EXPECT_FALSE(module.LastCommitFailed());
   module.Store().SetString("layout", std::string(1 << 20, 'L'));
@@ -474,8 +478,8 @@ TEST_F(StoreFaultTest, AKilledGameLeavesOneWholeTransaction) {
     }
 
     auto opened = Open();
-    ASSERT_NE(opened.store, nullptr) << opened.error;
-    const KeyValueStore& store = *opened.store;
+    ASSERT_TRUE(opened) << test::ErrorOf(opened);
+    const KeyValueStore& store = **opened;
     std::int32_t generation = store.GetInt(test::CommitLoopKey(0), -1);
     if (lastReported == 0 && generation == -1) {
       EXPECT_TRUE(store.Entries().empty()) << "killed before its first commit";
@@ -503,16 +507,16 @@ TEST_F(StoreFaultTest, AKilledGameLeavesOneWholeTransaction) {
 
 TEST_F(StoreFaultTest, ASecondStoreInTheSameProcessIsRefusedUntilTheFirstCloses) {
   auto first = Open();
-  ASSERT_NE(first.store, nullptr) << first.error;
+  ASSERT_TRUE(first) << test::ErrorOf(first);
   auto second = Open();
-  EXPECT_EQ(second.store, nullptr);
-  EXPECT_NE(second.error.find("is already open in this process"), std::string::npos)
-      << second.error;
-  EXPECT_NE(second.error.find(folder.Path().string()), std::string::npos) << second.error;
+  ASSERT_FALSE(second);
+  EXPECT_NE(second.Error().find("is already open in this process"), std::string::npos)
+      << second.Error();
+  EXPECT_NE(second.Error().find(folder.Path().string()), std::string::npos) << second.Error();
 
-  first.store.reset();
+  first->reset();
   auto third = Open();
-  EXPECT_NE(third.store, nullptr) << third.error;
+  EXPECT_TRUE(third) << test::ErrorOf(third);
 }
 
 enum class Release { Exit, Kill };
@@ -528,11 +532,11 @@ TEST_P(OtherProcessLockTest, IsRefusedWhileTheOtherGameRuns) {
   ASSERT_EQ(other.ReadLine(), std::optional<std::string>("ready"));
 
   auto refused = Open();
-  EXPECT_EQ(refused.store, nullptr);
-  EXPECT_NE(refused.error.find("in use by another Tallgrass process"), std::string::npos)
-      << refused.error;
-  EXPECT_NE(refused.error.find("(pid " + std::to_string(other.Pid()) + ")"), std::string::npos)
-      << refused.error;
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.Error().find("in use by another Testgame process"), std::string::npos)
+      << refused.Error();
+  EXPECT_NE(refused.Error().find("(pid " + std::to_string(other.Pid()) + ")"), std::string::npos)
+      << refused.Error();
 
   if (GetParam() == Release::Exit) {
     other.CloseInput();
@@ -541,7 +545,7 @@ TEST_P(OtherProcessLockTest, IsRefusedWhileTheOtherGameRuns) {
   }
   other.Wait();
   auto opened = Open();
-  EXPECT_NE(opened.store, nullptr) << opened.error;
+  EXPECT_TRUE(opened) << test::ErrorOf(opened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, OtherProcessLockTest,
@@ -550,15 +554,30 @@ INSTANTIATE_TEST_SUITE_P(Releases, OtherProcessLockTest,
                            return info.param == Release::Exit ? "OtherExits" : "OtherKilled";
                          });
 
+// The application id and the name in messages are the program's own, from its options.
+TEST_F(StoreFaultTest, AStoreOfAnotherProgramIsKeptAsideAndNamedByThisOne) {
+  {
+    auto other = KeyValueStore::Open(folder.Path(), StoreOptions{0x4F544852, "Othergame"}, log);
+    ASSERT_TRUE(other) << test::ErrorOf(other);
+    (*other)->SetInt("level", 4);
+    ASSERT_TRUE((*other)->Save());
+  }
+  auto opened = Open();
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
+  EXPECT_FALSE((*opened)->HasKey("level"));
+  EXPECT_TRUE(capture.Contains("(not a Testgame store (application id 1330923602))"));
+  EXPECT_FALSE(test::FilesContaining(folder.Path(), "prefs.db.corrupt-").empty());
+}
+
 TEST_F(StoreFaultTest, AnotherGameIsRefusedWhileThisOneRuns) {
   auto opened = Open();
-  ASSERT_NE(opened.store, nullptr) << opened.error;
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
   test::ChildProcess other({HelperPath(), "hold", folder.Path().string()});
   std::optional<std::string> answer = other.ReadLine();
   ASSERT_TRUE(answer.has_value());
   EXPECT_TRUE(answer->starts_with("error: ")) << *answer;
   EXPECT_NE(
-      answer->find("in use by another Tallgrass process (pid " + std::to_string(::getpid()) + ")"),
+      answer->find("in use by another Testgame process (pid " + std::to_string(::getpid()) + ")"),
       std::string::npos)
       << *answer;
   int status = other.Wait();

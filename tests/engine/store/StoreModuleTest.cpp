@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/StoreModule.h"
 #include "tests/engine/store/StoreTestSupport.h"
+#include "ResultText.h"
+#include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {
 namespace {
@@ -26,16 +28,18 @@ TEST_P(StoreModuleTest, CommitsAtTheEnginesCommitMoments) {
   test::ScratchFolder folder;
   Log log;
   {
-    KeyValueStore::OpenResult opened = KeyValueStore::Open(folder.Path(), log);
-    ASSERT_NE(opened.store, nullptr) << opened.error;
-    StoreModule module(std::move(opened.store));
+    Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+    ASSERT_TRUE(opened) << test::ErrorOf(opened);
+    StoreModule module(std::move(*opened));
     module.Store().SetInt("level", 4);
     GetParam().hook(module);
     EXPECT_EQ(module.Store().HasPendingChanges(), !GetParam().commits);
   }
-  KeyValueStore::OpenResult reopened = KeyValueStore::Open(folder.Path(), log);
-  ASSERT_NE(reopened.store, nullptr) << reopened.error;
-  EXPECT_EQ(reopened.store->GetInt("level"), GetParam().commits ? 4 : 0);
+  Result<std::unique_ptr<KeyValueStore>> reopened =
+      KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+  ASSERT_TRUE(reopened) << test::ErrorOf(reopened);
+  EXPECT_EQ((*reopened)->GetInt("level"), GetParam().commits ? 4 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/CommitLoop.h"
+#include "tests/engine/store/TestStoreOptions.h"
 
 namespace {
 
@@ -49,17 +50,18 @@ int main(int argc, char** argv) {
   std::string mode = argv[1];
   engine::Log log;
   log.AddSink([](const engine::LogLine& line) { std::fprintf(stderr, "%s\n", line.text.c_str()); });
-  engine::KeyValueStore::OpenResult opened = engine::KeyValueStore::Open(argv[2], log);
-  if (!opened.store) {
-    std::printf("error: %s\n", opened.error.c_str());
+  engine::Result<std::unique_ptr<engine::KeyValueStore>> opened =
+      engine::KeyValueStore::Open(argv[2], engine::test::TestStoreOptions(), log);
+  if (!opened) {
+    std::printf("error: %s\n", opened.Error().c_str());
     std::fflush(stdout);
     return 2;
   }
   if (mode == "hold") {
-    return Hold(*opened.store);
+    return Hold(**opened);
   }
   if (mode == "commit-loop") {
-    return CommitLoop(*opened.store);
+    return CommitLoop(**opened);
   }
   return 1;
 }

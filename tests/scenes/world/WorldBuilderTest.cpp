@@ -20,7 +20,7 @@ namespace {
 class WorldScene : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    generated = new World(GenerateWorld(LoadWorldSettings(TG_LEVELS_FILE)));
+    generated = new World(GenerateWorld(LoadWorldSettings(TG_LEVELS_FILE).Value()));
   }
   static void TearDownTestSuite() {
     delete generated;

@@ -6,35 +6,35 @@
 #include <string>
 #include <vector>
 
+#include "ResultText.h"
 #include "scenes/world/WorldSettings.h"
 
 namespace scenes::world {
 namespace {
 
-using engine::DataError;
-
 TEST(WorldSettingsFile, TheGamesLevelsFileReads) {
-  const WorldSettings settings = LoadWorldSettings(TG_LEVELS_FILE);
+  const engine::Result<WorldSettings> read = LoadWorldSettings(TG_LEVELS_FILE);
+  ASSERT_TRUE(read) << engine::test::ErrorOf(read);
+  const WorldSettings& settings = *read;
   EXPECT_GE(settings.size, 400.0f);
   EXPECT_EQ(settings.trees, 1000);
   EXPECT_EQ(settings.clearings.size(), 10u);
 }
 
 TEST(WorldSettingsFile, AMissingFileNamesThePath) {
-  try {
-    LoadWorldSettings("/nonexistent/levels.json");
-    FAIL() << "expected an error";
-  } catch (const DataError& error) {
-    EXPECT_STREQ(error.what(), "/nonexistent/levels.json: cannot be read");
-  }
+  const engine::Result<WorldSettings> read = LoadWorldSettings("/nonexistent/levels.json");
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.Error(), "/nonexistent/levels.json: cannot be read");
 }
 
 TEST(WorldSettingsText, ReadsFieldsAndLeavesOtherKeysAlone) {
-  const WorldSettings settings = ParseWorldSettings(R"({
+  const engine::Result<WorldSettings> read = ParseWorldSettings(R"({
       "levels": [{"number": 1}],
       "world": {"seed": 18446744073709551615, "size": 512, "octaves": 2,
                 "clearings": [{"x": -100.5, "z": 40}]}})",
-                                                    "levels.json");
+                                                                "levels.json");
+  ASSERT_TRUE(read) << engine::test::ErrorOf(read);
+  const WorldSettings& settings = *read;
   EXPECT_EQ(settings.seed, 18446744073709551615ull);
   EXPECT_EQ(settings.size, 512.0f);
   EXPECT_EQ(settings.octaves, 2);
@@ -77,13 +77,12 @@ TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
       {R"({"world": {)", "levels.json: not valid JSON"},
   };
   for (const Case& c : cases) {
-    try {
-      ParseWorldSettings(c.text, "levels.json");
+    const engine::Result<WorldSettings> read = ParseWorldSettings(c.text, "levels.json");
+    if (read) {
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const DataError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u)
-          << c.text << "\n  gave: " << error.what();
+      continue;
     }
+    EXPECT_EQ(read.Error().rfind(c.error, 0), 0u) << c.text << "\n  gave: " << read.Error();
   }
 }
 

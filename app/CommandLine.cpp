@@ -1,4 +1,4 @@
-#include "engine/host/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,10 +6,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/host/PrefsCommand.h"
+#include "app/PrefsCommand.h"
+#include "app/Product.h"
 #include "engine/store/KeyValueStore.h"
 
-namespace engine {
+namespace app {
 namespace {
 
 using Action = PrefsRequest::Action;
@@ -43,7 +44,7 @@ CLI::Validator WholeNumber() {
 struct Parsed {
   bool headless = false;
   std::string seed = "1";
-  HeadlessOptions run;
+  engine::HeadlessOptions run;
   std::string saveFolder;
   std::string assetsFolder;
   std::string logFile;
@@ -76,9 +77,10 @@ void AddPrefs(CLI::App& app, Parsed& parsed, CLI::App*& prefsCommand) {
 
 }  // namespace
 
-int RunCommandLine(int argc, const char* const* argv, const Game& game,
+int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                    const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err) {
-  CLI::App app{"Tallgrass, a first-person hunting game", "tallgrass"};
+  using engine::KeyValueStore;
+  CLI::App app{kDescription, kProgramName};
   app.fallthrough();
   Parsed parsed;
   app.add_flag("--headless", parsed.headless, "Run without a window (the only host so far)");
@@ -90,7 +92,7 @@ int RunCommandLine(int argc, const char* const* argv, const Game& game,
       ->check(WholeNumber());
   app.add_option("--data-dir", parsed.saveFolder, "Save folder")
       ->type_name("DIR")
-      ->default_str(KeyValueStore::DefaultFolder().string());
+      ->default_str(KeyValueStore::DefaultFolder(kSaveFolderName).string());
   app.add_option("--log", parsed.logFile, "Append the log to FILE too")->type_name("FILE");
   app.add_option("--seconds", parsed.run.seconds, "Unscaled seconds to run (default 60)")
       ->type_name("S")
@@ -108,20 +110,20 @@ int RunCommandLine(int argc, const char* const* argv, const Game& game,
   } catch (const CLI::Success& help) {
     return app.exit(help, out, err);
   } catch (const CLI::ParseError& error) {
-    err << "tallgrass: " << error.what() << std::endl;
+    err << kProgramName << ": " << error.what() << std::endl;
     return kBadCommandLine;
   }
 
   const std::filesystem::path saveFolder = parsed.saveFolder.empty()
-                                               ? KeyValueStore::DefaultFolder()
+                                               ? KeyValueStore::DefaultFolder(kSaveFolderName)
                                                : std::filesystem::path(parsed.saveFolder);
   if (prefsCommand->parsed()) {
     return RunPrefs(parsed.prefs, saveFolder, out, err);
   }
   if (!parsed.headless) {
-    out << "tallgrass: no display host in this build, running headless" << std::endl;
+    out << kProgramName << ": no display host in this build, running headless" << std::endl;
   }
-  HeadlessOptions& run = parsed.run;
+  engine::HeadlessOptions& run = parsed.run;
   std::from_chars(parsed.seed.data(), parsed.seed.data() + parsed.seed.size(), run.seed);
   run.folders.saveFolder = saveFolder;
   run.folders.assetsFolder =
@@ -132,7 +134,7 @@ int RunCommandLine(int argc, const char* const* argv, const Game& game,
   if (!parsed.script.empty()) {
     run.script = parsed.script;
   }
-  return RunHeadless(game, run, out, err);
+  return engine::RunHeadless(game, run, out, err);
 }
 
-}  // namespace engine
+}  // namespace app

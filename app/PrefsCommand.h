@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace engine {
+namespace app {
 
 /// One `prefs` action.
 struct PrefsRequest {
@@ -34,4 +34,4 @@ inline constexpr int kPrefsBadValue = 2;
 int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolder,
              std::ostream& out, std::ostream& err);
 
-}  // namespace engine
+}  // namespace app

@@ -7,21 +7,20 @@
 #include <string>
 #include <thread>
 
-#include "HostTestSupport.h"
 #include "RunTallgrass.h"
-#include "engine/ads/AdsSdk.h"
-#include "engine/ads/InterstitialAd.h"
-#include "engine/audio/Audio.h"
-#include "engine/host/HeadlessEngine.h"
-#include "engine/services/Assets.h"
-#include "engine/services/BusyIndicator.h"
-#include "engine/services/Cursor.h"
-#include "engine/services/LinkOpener.h"
-#include "engine/services/Network.h"
-#include "engine/services/WallClock.h"
+#include "ResultText.h"
+#include "ScratchFolder.h"
+#include "app/Product.h"
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
 
-namespace engine::test {
+namespace app::test {
 namespace {
+
+using engine::Engine;
+using engine::kRunFailed;
+using engine::KeyValueStore;
+using engine::test::ScratchFolder;
 
 std::string Lines(const std::string& text, std::size_t count) {
   std::istringstream in(text);
@@ -147,50 +146,20 @@ TEST_F(HeadlessRunTest, AStopSignalEndsTheRunAfterTheFrameInOrder) {
 TEST_F(HeadlessRunTest, ScriptsSeeTheLinesLoggedWhileTheRunStarted) {
   std::ofstream(folder.Path() / KeyValueStore::kFileName) << "not a database at all";
   const std::string script = WriteScript("aside.tgs",
-                                         "expect log is not a valid store\n"
-                                         "expect log Headless run: seed 1\n"
+                                         "expect log-contains is not a valid store\n"
+                                         "expect log-contains Headless run: seed 1\n"
                                          "expect log The fire is lit\n");
   const Outcome run = RunTallgrass({"--headless", "--script", script, "--data-dir", Data()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out.rfind("warning: Preferences file '", 0), 0u) << run.out;
 }
 
-TEST_F(HeadlessRunTest, TheHeadlessEngineIsReproducibleAndRefusesAHeldFolder) {
-  HeadlessEngine made = CreateHeadlessEngine(7, {folder.Path(), folder.Path() / "data"});
-  ASSERT_NE(made.engine, nullptr) << made.error;
-  Engine& engine = *made.engine;
-  EXPECT_EQ(FindStore(engine)->FilePath(), folder.Path() / KeyValueStore::kFileName);
-  EXPECT_EQ(engine.Get<Assets>().DataFolder(), folder.Path() / "data");
-  EXPECT_EQ(engine.Get<Network>().InternetReachability(),
-            Reachability::ReachableViaLocalAreaNetwork);
-  EXPECT_EQ(engine.Get<WallClock>().NowTicks(), HeadlessClockStart());
-  engine.Step(0.5);
-  EXPECT_EQ(engine.Get<WallClock>().NowTicks(), HeadlessClockStart() + kTicksPerSecond / 2);
-  // A callback thread slower than the frame must not change what the next frame sees.
-  auto& sdk = engine.Get<AdsSdk>();
-  sdk.Initialize([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
-  InterstitialAd ad(sdk, "ca-app-pub-0000000000000000/1111111111");
-  ad.LoadAd(AdRequest::Default());
-  engine.Step(0.1);
-  EXPECT_TRUE(ad.IsLoaded()) << "a house ad is loaded by the end of the frame that asked";
-  for (bool present :
-       {engine.Find<EventSystem>() != nullptr, engine.Find<Keyboard>() != nullptr,
-        engine.Find<Cursor>() != nullptr, engine.Find<Audio>() != nullptr,
-        engine.Find<LinkOpener>() != nullptr, engine.Find<BusyIndicator>() != nullptr}) {
-    EXPECT_TRUE(present);
-  }
-
-  HeadlessEngine second = CreateHeadlessEngine(7, {folder.Path(), folder.Path()});
-  EXPECT_EQ(second.engine, nullptr);
-  EXPECT_EQ(second.error, "the save folder '" + Data() + "' is already open in this process");
-}
-
 TEST_F(HeadlessRunTest, AHeldSaveFolderEndsTheRunWithOneLineAndLeavesTheFileAlone) {
-  Log log;
-  KeyValueStore::OpenResult held = KeyValueStore::Open(folder.Path(), log);
-  ASSERT_NE(held.store, nullptr) << held.error;
-  held.store->SetInt("frames", 77);
-  ASSERT_TRUE(held.store->Save());
+  engine::Log log;
+  auto held = KeyValueStore::Open(folder.Path(), StoreOptions(), log);
+  ASSERT_TRUE(held) << engine::test::ErrorOf(held);
+  (*held)->SetInt("frames", 77);
+  ASSERT_TRUE((*held)->Save());
 
   const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()});
   EXPECT_EQ(run.status, kRunFailed);
@@ -198,20 +167,21 @@ TEST_F(HeadlessRunTest, AHeldSaveFolderEndsTheRunWithOneLineAndLeavesTheFileAlon
   EXPECT_EQ(LineCount(run.err), 1u) << run.err;
   EXPECT_NE(run.err.find("tallgrass: the save folder '" + Data() + "'"), std::string::npos)
       << run.err;
-  held.store.reset();
+  held->reset();
   EXPECT_EQ(StoredInt(folder.Path(), "frames"), 77);
 }
 
 TEST_F(HeadlessRunTest, AFirstSceneThatIsNotRegisteredIsAStartUpError) {
-  const Game game{[](Engine&) { return std::string(); }, "Camp"};
+  const engine::Game game = WithScenes([](Engine&) { return engine::Result<void>(); });
   const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()}, game);
   EXPECT_EQ(run.status, kRunFailed);
   EXPECT_EQ(run.err, "tallgrass: the first scene 'Camp' is not registered\n");
 }
 
 TEST_F(HeadlessRunTest, BadGameDataStopsTheRunBeforeAnythingIsPlayed) {
-  const Game game{[](Engine&) { return std::string("levels.json: world.size: must be a number"); },
-                  "Camp"};
+  const engine::Game game = WithScenes([](Engine&) -> engine::Result<void> {
+    return engine::Failure{"levels.json: world.size: must be a number"};
+  });
   const Outcome run = RunTallgrass({"--headless", "--data-dir", Data()}, game);
   EXPECT_EQ(run.status, kRunFailed);
   EXPECT_EQ(run.err, "tallgrass: levels.json: world.size: must be a number\n");
@@ -252,4 +222,4 @@ TEST(CommandLineTest, BadValuesGiveOneErrorLineAndANonZeroStatus) {
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace app::test

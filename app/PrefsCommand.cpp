@@ -1,18 +1,27 @@
-#include "engine/host/PrefsCommand.h"
+#include "app/PrefsCommand.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <system_error>
 
+#include "app/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/host/LogOutput.h"
 #include "engine/store/KeyValueStore.h"
 
-namespace engine {
+namespace app {
 namespace {
 
+using engine::FieldKind;
+using engine::FieldValue;
+using engine::KeyValueStore;
+using engine::OneLine;
 using Action = PrefsRequest::Action;
+
+// Every error line starts with the program's name.
+std::ostream& ErrorLine(std::ostream& err) { return err << kProgramName << ": "; }
 
 std::string_view KindName(const KeyValueStore::Value& value) {
   if (std::holds_alternative<std::int32_t>(value)) {
@@ -26,7 +35,7 @@ std::string ValueText(const KeyValueStore::Value& value) {
     return std::to_string(*i);
   }
   if (const auto* f = std::get_if<float>(&value)) {
-    return FormatFieldValue(*f);
+    return engine::FormatFieldValue(*f);
   }
   return std::get<std::string>(value);
 }
@@ -52,7 +61,7 @@ std::optional<KeyValueStore::Value> ParseValue(const PrefsRequest& request, std:
     return std::nullopt;
   }
   const FieldKind kind = request.kind == "int" ? FieldKind::Int : FieldKind::Float;
-  const std::optional<FieldValue> parsed = ParseFieldValue(kind, request.value);
+  const std::optional<FieldValue> parsed = engine::ParseFieldValue(kind, request.value);
   if (parsed && kind == FieldKind::Int) {
     return std::get<std::int32_t>(*parsed);
   }
@@ -66,7 +75,7 @@ std::optional<KeyValueStore::Value> ParseValue(const PrefsRequest& request, std:
 }
 
 int NoSuchKey(const std::string& key, std::ostream& err) {
-  err << "tallgrass: no preference '" << OneLine(key) << "'" << std::endl;
+  ErrorLine(err) << "no preference '" << OneLine(key) << "'" << std::endl;
   return kPrefsRefused;
 }
 
@@ -78,13 +87,12 @@ void List(const KeyValueStore& store, std::ostream& out) {
 }
 
 int Get(const KeyValueStore& store, const std::string& key, std::ostream& out, std::ostream& err) {
-  for (const KeyValueStore::Entry& entry : store.Entries()) {
-    if (entry.key == key) {
-      out << ValueText(entry.value) << '\n';
-      return 0;
-    }
+  const std::optional<KeyValueStore::Value> value = store.Find(key);
+  if (!value) {
+    return NoSuchKey(key, err);
   }
-  return NoSuchKey(key, err);
+  out << ValueText(*value) << '\n';
+  return 0;
 }
 
 bool ReadsOnly(Action action) { return action == Action::List || action == Action::Get; }
@@ -98,7 +106,7 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
     std::string error;
     value = ParseValue(request, error);
     if (!value) {
-      err << "tallgrass: " << error << std::endl;
+      ErrorLine(err) << error << std::endl;
       return kPrefsBadValue;
     }
   }
@@ -110,18 +118,19 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
   }
 
   // The store reports a damaged file or a refused commit through its log.
-  Log log;
-  log.AddSink([&err](const LogLine& line) {
-    if (line.level >= LogLevel::Warning) {
-      err << "tallgrass: " << FormatLogLine(line) << std::endl;
+  engine::Log log;
+  log.AddSink([&err](const engine::LogLine& line) {
+    if (line.level >= engine::LogLevel::Warning) {
+      ErrorLine(err) << engine::FormatLogLine(line) << std::endl;
     }
   });
-  KeyValueStore::OpenResult opened = KeyValueStore::Open(saveFolder, log);
-  if (!opened.store) {
-    err << "tallgrass: " << OneLine(opened.error) << std::endl;
+  engine::Result<std::unique_ptr<KeyValueStore>> opened =
+      KeyValueStore::Open(saveFolder, StoreOptions(), log);
+  if (!opened) {
+    ErrorLine(err) << OneLine(opened.Error()) << std::endl;
     return kPrefsRefused;
   }
-  KeyValueStore& store = *opened.store;
+  KeyValueStore& store = **opened;
   switch (request.action) {
     case Action::List:
       List(store, out);
@@ -147,7 +156,8 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
       store.DeleteAll();
       break;
   }
+  // A refused commit was reported through the log above.
   return store.Save() ? 0 : kPrefsRefused;
 }
 
-}  // namespace engine
+}  // namespace app

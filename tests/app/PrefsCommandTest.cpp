@@ -4,12 +4,18 @@
 
 #include <string>
 
-#include "HostTestSupport.h"
 #include "RunTallgrass.h"
-#include "engine/host/PrefsCommand.h"
+#include "ScratchFolder.h"
+#include "app/PrefsCommand.h"
+#include "app/Product.h"
+#include "engine/core/Log.h"
+#include "engine/store/KeyValueStore.h"
 
-namespace engine::test {
+namespace app::test {
 namespace {
+
+using engine::KeyValueStore;
+using engine::test::ScratchFolder;
 
 class PrefsCommandTest : public testing::Test {
  protected:
@@ -104,9 +110,9 @@ TEST_F(PrefsCommandTest, EveryActionIsRefusedWhileAnotherProcessHoldsTheFolder) 
   if (child == 0) {
     ::close(ready[0]);
     ::close(release[1]);  // else the child would hold its own release pipe open
-    Log log;
-    KeyValueStore::OpenResult held = KeyValueStore::Open(folder.Path(), log);
-    const char opened = held.store ? 'y' : 'n';
+    engine::Log log;
+    auto held = KeyValueStore::Open(folder.Path(), StoreOptions(), log);
+    const char opened = held ? 'y' : 'n';
     (void)!::write(ready[1], &opened, 1);
     char ignored;
     (void)!::read(release[0], &ignored, 1);
@@ -137,4 +143,4 @@ TEST_F(PrefsCommandTest, EveryActionIsRefusedWhileAnotherProcessHoldsTheFolder) 
 }
 
 }  // namespace
-}  // namespace engine::test
+}  // namespace app::test

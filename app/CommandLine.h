@@ -11,17 +11,17 @@
 
 #include "engine/host/HeadlessHost.h"
 
-namespace engine {
+namespace app {
 
 /// Exit status of a command line that does not parse or holds a bad value.
 inline constexpr int kBadCommandLine = 2;
 
 /// Runs the command line `argv` (argv[0] is the program). There is no windowed host in this
 /// build: without --headless the first line printed says so and the run is headless. The save
-/// folder defaults to KeyValueStore::DefaultFolder(), the packaged data to `dataFolder`. A bad
-/// value prints one error line to `err` and returns kBadCommandLine; otherwise returns what
-/// RunHeadless or RunPrefs returns.
-int RunCommandLine(int argc, const char* const* argv, const Game& game,
+/// folder defaults to KeyValueStore::DefaultFolder(kSaveFolderName), the packaged data to
+/// `dataFolder`. A bad value prints one error line to `err` and returns kBadCommandLine;
+/// otherwise returns what RunHeadless or RunPrefs returns.
+int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                    const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err);
 
-}  // namespace engine
+}  // namespace app
