@@ -344,30 +344,28 @@ void ScriptCommands::ExpectInteractable(ScriptLine& line, bool interactable) {
 
 void ScriptCommands::ExpectStoredNumber(std::string_view kind, ScriptLine& line) {
   const std::string_view key = Word(line, "KEY");
-  std::string_view opText = Word(line, "OP or VALUE");
-  std::optional<CompareOp> op = ParseCompareOp(opText);
-  std::string_view valueText = opText;
-  if (op) {
-    valueText = Word(line, "VALUE");
-  } else {
-    opText = "==";
-    op = CompareOp::Equal;
-  }
+  const std::string_view opText = Word(line, "OP or VALUE");
+  const std::optional<CompareOp> given = ParseCompareOp(opText);
+  const bool opGiven = given.has_value();
+  const CompareOp op = given.value_or(CompareOp::Equal);
+  const std::string_view valueText = opGiven ? Word(line, "VALUE") : opText;
   NoMore(line);
   const bool isInt = kind == "int";
   const FieldValue wanted = isInt ? FieldValue(IntArgument(valueText, "an int VALUE"))
                                   : FieldValue(FloatArgument(valueText, "a float VALUE"));
-  const std::string expected = "expected " + std::string(kind) + " under " + Quoted(key) + " " +
-                               std::string(opText) + " " + std::string(valueText);
+  const std::string expected =
+      "expected " + std::string(kind) +
+      (opGiven ? " under " + Quoted(key) + " " + std::string(opText) + " " + std::string(valueText)
+               : " " + std::string(valueText) + " under " + Quoted(key));
   const std::optional<KeyValueStore::Value> found = Store().Find(std::string(key));
   if (!found) {
     Fail(expected + ", found no such key");
   }
   bool held = false;
   if (const auto* i = std::get_if<std::int32_t>(&*found); i && isInt) {
-    held = CompareValues(FieldValue(*i), *op, wanted);
+    held = CompareValues(FieldValue(*i), op, wanted);
   } else if (const auto* f = std::get_if<float>(&*found); f && !isInt) {
-    held = CompareValues(FieldValue(*f), *op, wanted);
+    held = CompareValues(FieldValue(*f), op, wanted);
   }
   if (!held) {
     Fail(expected + ", found " + Describe(*found));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "engine/services/Network.h"
 #include "engine/ui/Text.h"
 
 namespace engine::test {
@@ -33,7 +34,7 @@ TEST_F(ScriptCommandTest, ScriptMistakesAreReportedLikeFailures) {
   const Case cases[] = {
       {"jump 3",
        "unknown command 'jump'; commands: frames, wait, click, drag, key, set, call, "
-       "expect, dump"},
+       "expect, dump, network"},
       {"frames", "missing N"},
       {"frames 2 3", "unexpected '3' at the end of the line"},
       {"frames -1", "N must be 0 or more, not -1"},
@@ -44,8 +45,16 @@ TEST_F(ScriptCommandTest, ScriptMistakesAreReportedLikeFailures) {
       {"wait nan", "SECONDS must be a number, not 'nan'"},
       {"expect colour Lodge",
        "expect takes scene, active, inactive, text, interactable, "
-       "not-interactable, log, int, float or field, not 'colour'"},
+       "not-interactable, log, log-contains, int, float, absent, present or field, not "
+       "'colour'"},
       {"expect log", "missing TEXT"},
+      {"expect log-contains", "missing TEXT"},
+      {"expect absent", "missing KEY"},
+      {"expect present Coins now", "unexpected 'now' at the end of the line"},
+      {"expect int Coins ~ 3", "unexpected '3' at the end of the line"},
+      {"expect int Coins >=", "missing VALUE"},
+      {"network", "missing on or off"},
+      {"network maybe", "network takes on or off, not 'maybe'"},
       {"set bool Sound 1", "set takes int, float, text or field, not 'bool'"},
       {"key Hyper",
        "unknown key 'Hyper'; keys are A-Z, 0-9, Space, Return, Tab, Escape, "
@@ -98,10 +107,22 @@ TEST_F(ScriptCommandTest, AStopRequestEndsTheScriptAfterTheCurrentFrame) {
 
 TEST_F(ScriptCommandTest, ExpectLogSeesEveryLineSinceTheRunnerStarted) {
   engine.GetLog().Warning("Bear spawner has no spawn points");
-  ASSERT_EQ(Run("expect log no spawn points").message, "");
-  EXPECT_EQ(Failure("expect log Wolf spawner"),
+  ASSERT_EQ(Run("expect log-contains no spawn points").message, "");
+  EXPECT_EQ(Failure("expect log-contains Wolf spawner"),
             "lodge.tgs:1: expected a log line containing 'Wolf spawner', found none in 1 lines; "
             "the last: 'Bear spawner has no spawn points'");
+}
+
+// A level-10 run logs "level 10": that must not pass for level 1.
+TEST_F(ScriptCommandTest, ExpectLogWantsTheWholeLineAndLogContainsAPartOfOne) {
+  engine.GetLog().Info("level 10");
+  ASSERT_EQ(Run("expect log level 10\nexpect log-contains level 1").message, "");
+  EXPECT_EQ(Failure("expect log level 1"),
+            "lodge.tgs:1: expected a log line reading 'level 1', found none in 1 lines; the "
+            "last: 'level 10'");
+  EXPECT_EQ(Failure("expect log-contains level 2"),
+            "lodge.tgs:1: expected a log line containing 'level 2', found none in 1 lines; the "
+            "last: 'level 10'");
 }
 
 TEST_F(ScriptCommandTest, ExpectActiveAndInactiveNameWhatSwitchedAnObjectOff) {
@@ -153,6 +174,87 @@ TEST_F(ScriptCommandTest, StoreValuesAreWrittenAndCheckedByKind) {
     EXPECT_EQ(Failure(c.line), std::string("lodge.tgs:1: ") + c.message) << c.line;
   }
   EXPECT_EQ(store.GetInt("Coins"), 1500);
+}
+
+// So that a script can check that a kill paid 100 to 199 coins.
+TEST_F(ScriptCommandTest, StoredNumbersCompareWithEveryOperator) {
+  store.SetInt("Coins", 150);
+  store.SetFloat("Volume", 0.75f);
+  ASSERT_EQ(Run("expect int Coins >= 100\n"
+                "expect int Coins < 200\n"
+                "expect int Coins == 150\n"
+                "expect int Coins != 151\n"
+                "expect int Coins <= 150\n"
+                "expect int Coins > -5\n"
+                "expect float Volume > 0.5\n"
+                "expect float Volume <= 0.75000003\n"
+                "expect float Volume == 0.75\n")
+                .message,
+            "");
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect int Coins < 150", "expected int under 'Coins' < 150, found int 150"},
+      {"expect int Coins >= 200", "expected int under 'Coins' >= 200, found int 150"},
+      {"expect int Coins != 150", "expected int under 'Coins' != 150, found int 150"},
+      {"expect float Volume > 0.75", "expected float under 'Volume' > 0.75, found float 0.75"},
+      {"expect float Coins > 1", "expected float under 'Coins' > 1, found int 150"},
+      {"expect int Lives > 0", "expected int under 'Lives' > 0, found no such key"},
+      {"expect int Coins > many", "an int VALUE must be a whole number, not 'many'"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Failure(c.line), std::string("lodge.tgs:1: ") + c.message) << c.line;
+  }
+}
+
+TEST_F(ScriptCommandTest, ExpectAbsentAndPresentSeeKeysOfAnyKind) {
+  store.SetInt("Coins", 5);
+  store.SetString("Name", "");
+  ASSERT_EQ(Run("expect present Coins\nexpect present Name\nexpect absent Level").message, "");
+  EXPECT_EQ(Failure("expect absent Coins"),
+            "lodge.tgs:1: expected no value under 'Coins', found int 5");
+  EXPECT_EQ(Failure("expect present Level"),
+            "lodge.tgs:1: expected a value under 'Level', found no such key");
+  store.DeleteKey("Coins");
+  EXPECT_EQ(Run("expect absent Coins\nexpect present Name").message, "") << "a delete";
+  store.DeleteAll();
+  EXPECT_EQ(Run("expect absent Name").message, "") << "a reset";
+}
+
+TEST_F(ScriptCommandTest, NetworkSwitchesTheReachabilityForTheRestOfTheRun) {
+  EXPECT_EQ(Failure("network off"), "lodge.tgs:1: this engine has no Network module");
+  auto& network = engine.AddModule(
+      std::make_unique<Network>([] { return Reachability::ReachableViaLocalAreaNetwork; }));
+  ASSERT_EQ(Run("network off\nframes 3").message, "");
+  EXPECT_EQ(network.InternetReachability(), Reachability::NotReachable);
+  ASSERT_EQ(Run("network on").message, "");
+  EXPECT_EQ(network.InternetReachability(), Reachability::ReachableViaLocalAreaNetwork);
+}
+
+// A game adds its own commands; they read their words, act on the engine and fail like any other.
+TEST_F(ScriptCommandTest, AGamesOwnCommandsRunBesideTheBuiltInOnes) {
+  ScriptOptions options{kStep, {}, {}};
+  options.commands["light"] = [](Engine& e, ScriptLine& line) -> Result<void> {
+    const std::optional<std::string_view> name = line.Next();
+    if (!name || !line.AtEnd()) {
+      return engine::Failure{"light takes one NAME"};
+    }
+    e.CreateObject(std::string(*name));
+    return {};
+  };
+  ScriptRunner withGame(engine, options, dumped);
+  EXPECT_EQ(withGame.Run("light Fire\nexpect active Fire\n", "camp.tgs").message, "");
+  EXPECT_EQ(withGame.Run("frames 1\nlight\n", "camp.tgs").message,
+            "camp.tgs:2: light takes one NAME");
+  EXPECT_EQ(withGame.Run("douse Fire\n", "camp.tgs").message,
+            "camp.tgs:1: unknown command 'douse'; commands: frames, wait, click, drag, key, set, "
+            "call, expect, dump, network, light");
+  EXPECT_EQ(Failure("light Fire"),
+            "lodge.tgs:1: unknown command 'light'; commands: frames, wait, click, drag, key, set, "
+            "call, expect, dump, network")
+      << "a runner without the game's commands";
 }
 
 TEST_F(ScriptCommandTest, ExpectTextReadsALabelWhenItsPathNamesAnObjectElseTheStore) {
