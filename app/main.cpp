@@ -7,7 +7,7 @@
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
-  const engine::Game game{app::kProgramName, app::StoreOptions(), scenes::RegisterAll,
-                          scenes::FirstScene(), {}};
+  const engine::Game game{
+      app::kProgramName, app::StoreOptions(), scenes::RegisterAll, scenes::FirstScene(), {}};
   return app::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
 }

@@ -23,8 +23,7 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
     return std::move(ads).TakeFailure();
   }
   RegisterGameAudio(engine);
-  engine.RegisterScene(kSplashScene,
-                       [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
+  engine.RegisterScene(kSplashScene, [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
   engine.RegisterScene("MainMenu", BuildMainMenu);
   engine.RegisterScene("LevelSelection", [levels = content->levels.size()](engine::Engine& e) {
     BuildLevelSelection(e, levels);

@@ -7,8 +7,9 @@
 namespace navbench {
 
 const engine::NavBuildInput& GameWorld() {
-  static const engine::NavBuildInput input = scenes::world::NavInputFor(
-      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TALLGRASS_LEVELS_FILE).Value()));
+  static const engine::NavBuildInput input =
+      scenes::world::NavInputFor(scenes::world::GenerateWorld(
+          scenes::world::LoadWorldSettings(TALLGRASS_LEVELS_FILE).Value()));
   return input;
 }
 

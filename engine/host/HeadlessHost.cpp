@@ -55,14 +55,13 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   // Made first, so that `expect log` sees every line of the run (a save set aside, say).
   std::optional<ScriptRunner> runner;
   if (options.script) {
-    runner.emplace(*engine,
-                   ScriptOptions{options.stepSeconds,
-                                 [&signals] { return signals.Received() != 0; },
-                                 game.scriptCommands},
-                   out);
+    runner.emplace(
+        *engine,
+        ScriptOptions{options.stepSeconds, [&signals] { return signals.Received() != 0; },
+                      game.scriptCommands},
+        out);
   }
-  if (const Result<void> added = AddHeadlessModules(*engine, options.folders, game.store);
-      !added) {
+  if (const Result<void> added = AddHeadlessModules(*engine, options.folders, game.store); !added) {
     return startUpError(added.Error());
   }
   engine->GetLog().Info(StartLine(options));

@@ -21,7 +21,7 @@ namespace engine {
 
 /// What the application brings to a run.
 struct Game {
-  /// The program's name, in front of every error line ("tallgrass: ...").
+  /// The program's name, in front of every error line ("<name>: ...").
   std::string programName;
   /// What the save store knows of the game.
   StoreOptions store;
@@ -56,8 +56,9 @@ inline constexpr int kRunFailed = 1;
 /// Runs the game headless: the standard engine, the game's scenes, the first scene, then the
 /// script or `seconds` of frames, stopping early when the game asks to quit or after the frame
 /// in which a stop signal arrived. The log goes to `out` (and the log file); start-up errors
-/// (after the program's name) and a script's failure go to `err`, one line each. Returns 0, kRunFailed, or 128 plus the
-/// number of the stop signal. The engine is destroyed before returning, so the store commits.
+/// (after the program's name) and a script's failure go to `err`, one line each. Returns 0,
+/// kRunFailed, or 128 plus the number of the stop signal. The engine is destroyed before returning,
+/// so the store commits.
 int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err);
 

@@ -138,7 +138,7 @@ Result<Object*> FindObject(const Engine& engine, std::string_view path, Scope sc
   }
   if (matches.size() > 1) {
     return Failure{Quoted(path) + " matches " + std::to_string(matches.size()) +
-                         " objects: " + PathList(matches) + "; name an ancestor too"};
+                   " objects: " + PathList(matches) + "; name an ancestor too"};
   }
   return matches.front();
 }
@@ -155,7 +155,7 @@ Result<Component*> FindComponent(const Object& object, std::string_view typeName
 namespace detail {
 
 Result<Component*> FindComponentWhere(const Object& object, std::string_view typeName,
-                                     const ComponentTest& test, Scope scope) {
+                                      const ComponentTest& test, Scope scope) {
   if (Component* own = OwnComponent(object, test)) {
     return own;
   }
@@ -176,10 +176,10 @@ Result<Component*> FindComponentWhere(const Object& object, std::string_view typ
   }
   if (found.empty()) {
     return Failure{Quoted(object.Path()) + " has no " + std::string(typeName) +
-                         " on it or below; on it: " + TypeNames(object)};
+                   " on it or below; on it: " + TypeNames(object)};
   }
   return Failure{std::to_string(found.size()) + " objects below " + Quoted(object.Path()) +
-                       " carry a " + std::string(typeName) + ": " + PathList(carriers)};
+                 " carry a " + std::string(typeName) + ": " + PathList(carriers)};
 }
 
 }  // namespace detail

@@ -51,7 +51,7 @@ namespace detail {
 using ComponentTest = std::function<bool(const Component&)>;
 /// FindComponent with the type given as a test on each component.
 Result<Component*> FindComponentWhere(const Object& object, std::string_view label,
-                                     const ComponentTest& test, Scope scope);
+                                      const ComponentTest& test, Scope scope);
 }  // namespace detail
 
 }  // namespace engine
@@ -60,7 +60,7 @@ Result<Component*> FindComponentWhere(const Object& object, std::string_view lab
 
 template <class T>
 engine::Result<T*> engine::FindComponentOf(const Object& object, std::string_view label,
-                                          Scope scope) {
+                                           Scope scope) {
   const auto isT = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
   Result<Component*> found = detail::FindComponentWhere(object, label, isT, scope);
   if (!found) {

@@ -20,17 +20,17 @@ namespace engine {
 
 const std::array<std::pair<std::string_view, ScriptCommands::Command>, 10>
     ScriptCommands::kCommands = {{
-    {"frames", &ScriptCommands::Frames},
-    {"wait", &ScriptCommands::Wait},
-    {"click", &ScriptCommands::Click},
-    {"drag", &ScriptCommands::Drag},
-    {"key", &ScriptCommands::Key},
-    {"set", &ScriptCommands::Set},
-    {"call", &ScriptCommands::Call},
-    {"expect", &ScriptCommands::Expect},
-    {"dump", &ScriptCommands::Dump},
-    {"network", &ScriptCommands::NetworkSwitch},
-}};
+        {"frames", &ScriptCommands::Frames},
+        {"wait", &ScriptCommands::Wait},
+        {"click", &ScriptCommands::Click},
+        {"drag", &ScriptCommands::Drag},
+        {"key", &ScriptCommands::Key},
+        {"set", &ScriptCommands::Set},
+        {"call", &ScriptCommands::Call},
+        {"expect", &ScriptCommands::Expect},
+        {"dump", &ScriptCommands::Dump},
+        {"network", &ScriptCommands::NetworkSwitch},
+    }};
 
 namespace {
 
@@ -325,8 +325,8 @@ void ScriptCommands::ExpectShownText(std::string_view path, std::string_view tex
   const Object& object = ObjectAt(path, Scope::Active);
   const Text& label = *Must(FindComponentOf<Text>(object, "Text", Scope::Active));
   if (label.text != text) {
-    Fail("expected " + Quoted(label.GetObject().Path()) + " to show " + Quoted(text) +
-         ", found " + Quoted(label.text));
+    Fail("expected " + Quoted(label.GetObject().Path()) + " to show " + Quoted(text) + ", found " +
+         Quoted(label.text));
   }
 }
 
@@ -419,8 +419,7 @@ void ScriptCommands::ExpectLog(ScriptLine& line, bool wholeLine) {
     Fail("missing TEXT");
   }
   const auto& lines = log_.Lines();
-  const bool found =
-      wholeLine ? log_.Count(text) > 0 : log_.Contains(text);
+  const bool found = wholeLine ? log_.Count(text) > 0 : log_.Contains(text);
   if (found) {
     return;
   }

@@ -61,7 +61,7 @@ Result<std::string> Assets::LoadText(std::string_view name) const {
   const std::filesystem::path folder = std::filesystem::canonical(dataFolder_, error);
   if (error) {
     return Failure{asset + ": data folder " + dataFolder_.string() +
-                              " cannot be opened: " + error.message()};
+                   " cannot be opened: " + error.message()};
   }
   const std::filesystem::path requested = folder / std::filesystem::path(name);
   const std::filesystem::path file = std::filesystem::canonical(requested, error);
@@ -70,7 +70,7 @@ Result<std::string> Assets::LoadText(std::string_view name) const {
   }
   if (!IsInside(file, folder)) {
     return Failure{asset + " (" + requested.string() + ") refused: it resolves to " +
-                              file.string() + ", outside " + folder.string()};
+                   file.string() + ", outside " + folder.string()};
   }
   if (!std::filesystem::is_regular_file(file, error)) {
     return Failure{asset + " (" + file.string() + ") is not a regular file"};
@@ -99,8 +99,8 @@ Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
     // Also out_of_range: a number beyond a double's range (1e400) is not a parse error to the
     // parser, but the file is just as unreadable.
     return Failure{"Asset " + Quoted(name) + " (" +
-                              (dataFolder_ / std::filesystem::path(name)).string() +
-                              ") is not valid JSON: " + parseError.what()};
+                   (dataFolder_ / std::filesystem::path(name)).string() +
+                   ") is not valid JSON: " + parseError.what()};
   }
 }
 

@@ -584,8 +584,8 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
   if (!database) {
     return Failure{"cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
   }
-  return std::unique_ptr<KeyValueStore>(new KeyValueStore(
-      std::move(file), log, std::move(*lock), std::move(database), std::move(values)));
+  return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), log, std::move(*lock),
+                                                          std::move(database), std::move(values)));
 }
 
 std::filesystem::path KeyValueStore::DefaultFolder(std::string_view folderName) {

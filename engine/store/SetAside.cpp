@@ -81,7 +81,8 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& file, std::s
   for (std::string_view suffix : kCompanionSuffixes) {
     std::filesystem::path companion = WithSuffix(file, suffix);
     if (Taken(companion)) {
-      if (const std::error_code error = MoveWithoutReplacing(companion, WithSuffix(target, suffix))) {
+      if (const std::error_code error =
+              MoveWithoutReplacing(companion, WithSuffix(target, suffix))) {
         return Failure{error.message()};
       }
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
-#include "RunTallgrass.h"
 #include "ResultText.h"
+#include "RunTallgrass.h"
 #include "ScratchFolder.h"
 #include "app/Product.h"
 #include "engine/core/Engine.h"
@@ -18,8 +18,8 @@ namespace app::test {
 namespace {
 
 using engine::Engine;
-using engine::kRunFailed;
 using engine::KeyValueStore;
+using engine::kRunFailed;
 using engine::test::ScratchFolder;
 
 std::string Lines(const std::string& text, std::size_t count) {

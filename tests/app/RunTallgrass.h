@@ -43,7 +43,8 @@ engine::Game TrackerGame(std::int32_t raiseAtFrame = 0, std::int32_t signal = SI
 engine::Game WithScenes(std::function<engine::Result<void>(engine::Engine&)> registerScenes);
 
 // Runs `tallgrass <args>` with `game`.
-Outcome RunTallgrass(const std::vector<std::string>& args, const engine::Game& game = TrackerGame());
+Outcome RunTallgrass(const std::vector<std::string>& args,
+                     const engine::Game& game = TrackerGame());
 
 // The int under `key` in the store of `folder`, or -1 when absent.
 std::int32_t StoredInt(const std::filesystem::path& folder, const std::string& key);

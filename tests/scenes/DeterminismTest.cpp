@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "GameTestEngine.h"
+#include "ResultText.h"
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Hash64.h"
@@ -15,7 +16,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/Scenes.h"
-#include "ResultText.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "GameTestEngine.h"
+#include "ResultText.h"
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/host/ObjectFinder.h"
@@ -19,15 +20,13 @@
 #include "game/Preferences.h"
 #include "game/ScoreScript.h"
 #include "scenes/Scenes.h"
-#include "ResultText.h"
 
 namespace {
 
 using game::test::GameTestEngine;
 
 engine::Object& Find(const engine::Engine& engine, std::string_view path) {
-  engine::Result<engine::Object*> found =
-      engine::FindObject(engine, path, engine::Scope::Loaded);
+  engine::Result<engine::Object*> found = engine::FindObject(engine, path, engine::Scope::Loaded);
   if (!found) {
     throw std::runtime_error(found.Error());
   }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "ResultText.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/engine/store/StoreTestSupport.h"
-#include "ResultText.h"
 #include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ class StoreTest : public testing::Test {
  protected:
   std::unique_ptr<KeyValueStore> OpenStore() {
     Result<std::unique_ptr<KeyValueStore>> opened =
-      KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+        KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
     EXPECT_TRUE(opened) << test::ErrorOf(opened);
     return std::move(*opened);
   }
@@ -351,8 +351,7 @@ TEST_P(DefaultFolderTest, FollowsTheDataHomeRules) {
 INSTANTIATE_TEST_SUITE_P(
     Environments, DefaultFolderTest,
     testing::Values(FolderCase{"DataHomeWins", "/data/me", "/home/me", "/data/me/testgame"},
-                    FolderCase{"NoDataHome", nullptr, "/home/me",
-                               "/home/me/.local/share/testgame"},
+                    FolderCase{"NoDataHome", nullptr, "/home/me", "/home/me/.local/share/testgame"},
                     FolderCase{"EmptyDataHome", "", "/home/me", "/home/me/.local/share/testgame"},
                     FolderCase{"RelativeDataHomeIgnored", "data", "/home/me",
                                "/home/me/.local/share/testgame"}),

@@ -17,13 +17,13 @@
 #include <string_view>
 #include <vector>
 
+#include "ResultText.h"
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/SetAside.h"
 #include "engine/store/StoreModule.h"
 #include "tests/engine/store/CommitLoop.h"
 #include "tests/engine/store/StoreTestSupport.h"
-#include "ResultText.h"
 #include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {

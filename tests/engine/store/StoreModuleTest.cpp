@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "ResultText.h"
 #include "engine/core/Log.h"
 #include "engine/store/StoreModule.h"
 #include "tests/engine/store/StoreTestSupport.h"
-#include "ResultText.h"
 #include "tests/engine/store/TestStoreOptions.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ TEST_P(StoreModuleTest, CommitsAtTheEnginesCommitMoments) {
   Log log;
   {
     Result<std::unique_ptr<KeyValueStore>> opened =
-      KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
+        KeyValueStore::Open(folder.Path(), test::TestStoreOptions(), log);
     ASSERT_TRUE(opened) << test::ErrorOf(opened);
     StoreModule module(std::move(*opened));
     module.Store().SetInt("level", 4);
