@@ -7,6 +7,7 @@
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
 #include "engine/core/Engine.h"
+#include "engine/services/Network.h"
 
 namespace ads {
 namespace {
@@ -34,7 +35,8 @@ GoogleAllAds::GoogleAllAds(const GoogleAllAds& other)
     : Behaviour(other),
       interstitialAdUnitId(other.interstitialAdUnitId),
       rewardedAdUnitId(other.rewardedAdUnitId),
-      bannerAdUnitId(other.bannerAdUnitId) {}
+      bannerAdUnitId(other.bannerAdUnitId),
+      onRewardOutcome(other.onRewardOutcome) {}
 
 GoogleAllAds::~GoogleAllAds() = default;
 
@@ -87,12 +89,46 @@ void GoogleAllAds::InterstitialAdPlz() {
   }
 }
 
+bool GoogleAllAds::IsOnline() const {
+  const auto* network = GetEngine().Find<engine::Network>();
+  return !network || network->InternetReachability() != engine::Reachability::NotReachable;
+}
+
+bool GoogleAllAds::CanShowRewardedAd() const {
+  return !outcomeOwed_ && IsOnline() && rewardedAd && rewardedAd->IsLoaded();
+}
+
 void GoogleAllAds::ShowRewardedAdPlz() {
+  // The player cannot reach another offer while an ad covers the screen; a second request
+  // must not take the first ad's reward away.
+  if (outcomeOwed_) {
+    return;
+  }
+  if (!IsOnline()) {
+    Report(RewardOutcome::NoInternet);
+    return;
+  }
   if (rewardedAd && rewardedAd->IsLoaded()) {
+    outcomeOwed_ = true;
     rewardedAd->Show();
   } else {
     RequestRewardedVideo();
+    Report(RewardOutcome::NotAvailable);
   }
+}
+
+void GoogleAllAds::Report(RewardOutcome outcome) {
+  if (onRewardOutcome) {
+    onRewardOutcome(GetEngine(), outcome);
+  }
+}
+
+void GoogleAllAds::SettleShownAd(RewardOutcome outcome) {
+  if (!outcomeOwed_) {
+    return;
+  }
+  outcomeOwed_ = false;
+  Report(outcome);
 }
 
 void GoogleAllAds::ShowBannerAdPlz() { RequestBanner(); }
@@ -116,6 +152,10 @@ void GoogleAllAds::RequestRewardedVideo() {
   engine::AdsSdk* sdk = Sdk();
   if (!sdk) {
     return;
+  }
+  if (outcomeOwed_ && !shownRewardedAd_) {
+    // Still on screen: it goes once it closed, so its reward is not lost.
+    shownRewardedAd_ = std::move(rewardedAd);
   }
   rewardedAd = std::make_unique<engine::RewardedAd>(*sdk, rewardedAdUnitId);
   rewardedAd->OnAdLoaded(OnMainThread(*sdk, *this, &GoogleAllAds::HandleRewardedAdLoaded));
@@ -158,16 +198,22 @@ void GoogleAllAds::HandleRewardedAdFailedToShow(const AdSender& /*sender*/,
                                                 const engine::AdError& error) {
   GetEngine().GetLog().Info("HandleRewardedAdFailedToShow event received with message: " +
                             error.message);
+  SettleShownAd(RewardOutcome::NotAvailable);
+  shownRewardedAd_.reset();
 }
 
 void GoogleAllAds::HandleRewardedAdClosed(const AdSender& /*sender*/,
                                           const engine::AdEventArgs& /*args*/) {
   GetEngine().GetLog().Info("HandleRewardedAdClosed event received");
+  // Closed before the reward: the player gave the reward up.
+  SettleShownAd(RewardOutcome::NotAvailable);
+  shownRewardedAd_.reset();
 }
 
 void GoogleAllAds::HandleUserEarnedReward(const AdSender& /*sender*/,
                                           const engine::Reward& /*reward*/) {
   GetEngine().GetLog().Info("Ad Completed Successfully");
+  SettleShownAd(RewardOutcome::Earned);
 }
 
 }  // namespace ads

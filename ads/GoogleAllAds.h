@@ -3,6 +3,8 @@
 /// the ads SDK once and keeps one interstitial, one rewarded ad and one banner. A show request
 /// shows a loaded ad, or else starts loading one for a later request.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,16 @@ class RewardedAd;
 
 namespace ads {
 
+/// How a rewarded advert the player asked for ended.
+enum class RewardOutcome : std::uint8_t {
+  Earned,        ///< watched to the end: the reward is due
+  NotAvailable,  ///< none loaded, the show failed, or the player closed it before the reward
+  NoInternet,    ///< the device is offline; nothing was shown
+};
+
+/// Hears every outcome on the main thread, once per request of ShowRewardedAdPlz.
+using RewardOutcomeHandler = std::function<void(engine::Engine& engine, RewardOutcome outcome)>;
+
 class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
  public:
   /// The live manager; screens call it through this slot and skip their request when empty.
@@ -29,6 +41,9 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   std::string interstitialAdUnitId;
   std::string rewardedAdUnitId;
   std::string bannerAdUnitId;
+  /// Grants earned rewards and tells the player about the others; the game sets it. The manager
+  /// outlives every scene, so a reward earned while the player changes scene is still heard.
+  RewardOutcomeHandler onRewardOutcome;
 
   GoogleAllAds();
   /// A copy serves the same ad units but holds no ads of its own yet.
@@ -42,8 +57,12 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
 
   /// Shows the loaded interstitial, or else starts loading one (nothing is shown then).
   void InterstitialAdPlz();
-  /// Shows the loaded rewarded ad, or else starts loading one.
+  /// Shows the loaded rewarded ad, or else starts loading one. Offline nothing is shown. Every
+  /// request ends in one outcome for onRewardOutcome, except while a rewarded ad is on screen:
+  /// then the request is ignored.
   void ShowRewardedAdPlz();
+  /// True when ShowRewardedAdPlz would show an ad now: online, one loaded, none on screen.
+  bool CanShowRewardedAd() const;
   /// Same as RequestBanner.
   void ShowBannerAdPlz();
   /// Removes the current banner from the screen; nothing to do before the first banner.
@@ -56,7 +75,7 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   void RequestBanner();
 
   // The rewarded ad's events, heard on the main thread at the start of the frame after the SDK
-  // raised them. They only write the log: an earned reward grants nothing here.
+  // raised them. They write the log and settle the outcome of the ad on screen.
   void HandleRewardedAdLoaded(const engine::AdSender& sender, const engine::AdEventArgs& args);
   void HandleRewardedAdFailedToLoad(const engine::AdSender& sender, const engine::AdError& error);
   void HandleRewardedAdOpening(const engine::AdSender& sender, const engine::AdEventArgs& args);
@@ -67,10 +86,18 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
  private:
   /// The engine's ads SDK, or null (warned about once per manager).
   engine::AdsSdk* Sdk();
+  bool IsOnline() const;
+  /// Tells onRewardOutcome once about the ad on screen, if any is owed an outcome.
+  void SettleShownAd(RewardOutcome outcome);
+  void Report(RewardOutcome outcome);
 
   std::unique_ptr<engine::BannerView> bannerView;
   std::unique_ptr<engine::InterstitialAd> interstitial;
   std::unique_ptr<engine::RewardedAd> rewardedAd;
+  /// The rewarded ad on screen once a new one replaced it, kept until it closes so that its
+  /// events still arrive.
+  std::unique_ptr<engine::RewardedAd> shownRewardedAd_;
+  bool outcomeOwed_ = false;
   bool warnedNoSdk_ = false;
 };
 

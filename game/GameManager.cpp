@@ -272,12 +272,16 @@ void GameManager::WatchAddforCoin() { StoreOf(*this).SetInt(keys::kWatchaddCoin,
 void GameManager::WatchAddforHealth() { StoreOf(*this).SetInt(keys::kWatchaddHealth, 1); }
 
 void GameManager::LevelSkip() {
-  // Mobile data and a local network both count; the notice shows whether or not it was stored.
+  // Mobile data and a local network both count.
   if (GetEngine().Get<engine::Network>().InternetReachability() !=
       engine::Reachability::NotReachable) {
     StoreOf(*this).SetInt(keys::kSkipLevel, 1);
   }
-  SetActiveIfSet(AdsNotAvailable, true);
+  // The skip's advert plays unless there is none to show (offline, none loaded).
+  const ads::GoogleAllAds* ads = ads::GoogleAllAds::Instance.Get();
+  if (!ads || !ads->CanShowRewardedAd()) {
+    SetActiveIfSet(AdsNotAvailable, true);
+  }
 }
 
 void GameManager::AdsNotAvai() { SetActiveIfSet(AdsNotAvailable, false); }

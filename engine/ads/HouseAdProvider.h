@@ -11,7 +11,8 @@
 
 namespace engine {
 class Object;
-}
+class Text;
+}  // namespace engine
 
 namespace engine {
 
@@ -19,20 +20,25 @@ namespace engine {
 struct HouseAdSettings {
   /// Real seconds a load takes on the callback thread, >= 0 (negative counts as 0).
   double loadingSeconds = 0.5;
-  /// Unscaled seconds a full-screen ad stays up before it closes itself, >= 0.
-  double showSeconds = 5.0;
+  /// Unscaled seconds a rewarded ad counts down before it grants its reward, >= 0.
+  double rewardSeconds = 5.0;
   /// What a watched rewarded ad grants.
   Reward reward{"coins", 1000.0};
 };
 
 /// Loads house ads after a real-time delay and shows each as an overlay root object named
 /// kObjectName (with a HouseAd marker) that outlives scene loads, as a phone's ad view does. A
-/// full-screen ad closes after HouseAdSettings::showSeconds or when its marker is closed; a
-/// rewarded one raises the earned reward before closed.
+/// full-screen ad covers the screen until the player presses its close button (kCloseName). A
+/// rewarded one counts down HouseAdSettings::rewardSeconds on its label (kCountdownName) and
+/// raises the earned reward when the countdown ends; closed earlier, it grants nothing.
 class HouseAdProvider final : public AdProvider {
  public:
   /// Name of every overlay object.
   static constexpr std::string_view kObjectName = "HouseAd";
+  /// Name of a full-screen ad's close button.
+  static constexpr std::string_view kCloseName = "HouseAdClose";
+  /// Name of a rewarded ad's countdown label.
+  static constexpr std::string_view kCountdownName = "HouseAdCountdown";
 
   /// Negative durations in `settings` count as 0.
   explicit HouseAdProvider(HouseAdSettings settings = {});
@@ -50,13 +56,20 @@ class HouseAdProvider final : public AdProvider {
   struct Overlay {
     std::weak_ptr<AdSlot> slot;
     Ref<Object> object;
-    double closeAt = 0.0;  // unscaled seconds; full-screen ads only
+    double rewardAt = 0.0;   // unscaled seconds; rewarded ads only
+    bool rewardDue = false;  // rewarded and the countdown still running
+    Ref<Text> countdown;     // rewarded ads only
   };
 
   void DisplayBanner(const std::weak_ptr<AdSlot>& weak);
-  Object& AddOverlay(const std::shared_ptr<AdSlot>& slot, double closeAt);
+  Object& AddOverlay(const std::shared_ptr<AdSlot>& slot);
+  /// Covers the screen with the ad and its close button; returns the countdown label of a
+  /// rewarded ad, or null.
+  Text* AddFullScreenControls(Object& object, bool rewarded);
   void RemoveOverlays(const std::shared_ptr<AdSlot>& slot);
-  void CloseFullScreen(const std::weak_ptr<AdSlot>& weak);
+  /// Advances a shown full-screen ad; false once it has closed.
+  bool KeepFullScreen(Overlay& overlay, double now);
+  void Raise(const std::weak_ptr<AdSlot>& weak, bool earned);
 
   HouseAdSettings settings_;
   std::optional<AdProviderContext> context_;

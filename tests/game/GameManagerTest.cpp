@@ -416,6 +416,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{engine::Reachability::ReachableViaCarrierDataNetwork, 1},
                     SkipCase{engine::Reachability::ReachableViaLocalAreaNetwork, 1}));
 
+// With a rewarded advert loaded, the notice is for when the skip's advert cannot play.
+TEST_F(GameManagerTest, LevelSkipShowsTheNoticeOnlyWhenNoRewardedAdvertCanBeShown) {
+  engine::Object& adsObject = game.Engine().CreateObject("Ads");
+  adsObject.AddComponent<ads::GoogleAllAds>().rewardedAdUnitId =
+      "ca-app-pub-1111222233334444/2000000002";
+  Play(10);
+  game.Frames(2);
+  ASSERT_TRUE(ads::GoogleAllAds::Instance->CanShowRewardedAd());
+
+  Manager().LevelSkip();
+  EXPECT_EQ(game.Store().GetInt(game::keys::kSkipLevel), 1);
+  EXPECT_FALSE(On(Manager().AdsNotAvailable)) << "the skip's advert plays";
+
+  game.Engine().Get<engine::Network>().SetOverride(engine::Reachability::NotReachable);
+  Manager().LevelSkip();
+  EXPECT_TRUE(On(Manager().AdsNotAvailable)) << "offline no advert can play";
+}
+
 // A manager placed in a scene with none of its references set, and no level set-up to find.
 TEST(GameManagerAlone, SkipsEveryMissingSceneReferenceQuietly) {
   game::test::GameTestEngine game;

@@ -1,5 +1,5 @@
-// House ads: overlays above the game's scenes, closed by unscaled time or by the player, with
-// the reward before the close.
+// House ads: overlays above the game's scenes that stay up until the player closes them; a
+// rewarded one counts down in unscaled time and grants its reward only when the count ends.
 
 #include <memory>
 #include <ostream>
@@ -12,6 +12,10 @@
 #include "engine/ads/HouseAd.h"
 #include "engine/ads/InterstitialAd.h"
 #include "engine/ads/RewardedAd.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ads/AdsFixture.h"
 
 namespace engine {
@@ -24,6 +28,7 @@ class HouseAdProviderTest : public testing::Test {
   /// Loads are answered at once so that WaitForCallbacks covers them.
   void Build(HouseAdSettings settings) {
     settings.loadingSeconds = 0.0;
+    events = &engine.AddModule(std::make_unique<EventSystem>(engine));
     sdk = &engine.AddModule(
         std::make_unique<AdsSdk>(engine, std::make_unique<HouseAdProvider>(settings)));
   }
@@ -35,12 +40,44 @@ class HouseAdProviderTest : public testing::Test {
     return overlays.size() == 1 ? overlays[0]->GetComponent<HouseAd>() : nullptr;
   }
 
+  /// The child of the only overlay named `name`, or null.
+  Object* OverlayChild(std::string_view name) {
+    HouseAd* overlay = OnlyOverlay();
+    if (!overlay) {
+      return nullptr;
+    }
+    for (Object* child : overlay->GetObject().Children()) {
+      if (child->Name() == name) {
+        return child;
+      }
+    }
+    return nullptr;
+  }
+
+  /// Presses the overlay's close button as a finger would.
+  void PressClose() {
+    Object* close = OverlayChild(HouseAdProvider::kCloseName);
+    ASSERT_NE(close, nullptr);
+    const auto* button = close->GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(events->ProbeClick(*button).reach, ClickReach::Reaches);
+    const glm::vec2 centre = close->GetComponent<RectTransform>()->Centre();
+    events->PointerDown(1, centre);
+    events->PointerUp(1, centre);
+  }
+
+  std::string Countdown() {
+    Object* label = OverlayChild(HouseAdProvider::kCountdownName);
+    return label ? label->GetComponent<Text>()->text : "no countdown";
+  }
+
   Engine engine;
+  EventSystem* events = nullptr;
   AdsSdk* sdk = nullptr;
 };
 
-TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenForItsUnscaledSeconds) {
-  Build({.showSeconds = 3.0});
+TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsPressed) {
+  Build({});
   engine.Time().SetTimeScale(0.0f);  // the game freezes while an ad is up
   InterstitialAd ad(*sdk, test::kInterstitialId);
   ad.LoadAd(AdRequest::Default());
@@ -54,33 +91,44 @@ TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenForItsUnscaledSeconds) 
   EXPECT_EQ(overlay->kind, "Interstitial");
   EXPECT_EQ(overlay->placement, "FullScreen");
   EXPECT_EQ(overlay->adUnitId, test::kInterstitialId);
+  EXPECT_EQ(OverlayChild(HouseAdProvider::kCountdownName), nullptr);
+  Object* middle = events->HitTest(events->ScreenSize() * 0.5f);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle, &overlay->GetObject()) << "touches reach the game under it";
 
-  engine.Step(1.0);
-  engine.Step(1.0);
-  EXPECT_EQ(HouseAdOverlays(engine).size(), 1u) << "closed before its time";
-  engine.Step(1.0);
+  engine.Step(600.0);
+  Settle();
+  EXPECT_NE(OnlyOverlay(), nullptr) << "closed itself";
+
+  PressClose();
+  engine.Step(0.016);  // the click
+  engine.Step(0.016);  // the close at the next input phase
+  Settle();
   EXPECT_TRUE(HouseAdOverlays(engine).empty());
 }
 
 TEST_F(HouseAdProviderTest, AnInterstitialShownBeforeASceneChangeStaysUpOverTheNextScene) {
-  Build({.showSeconds = 3.0});
+  Build({});
   engine.RegisterScene("Elsewhere", [](Engine&) {});
   InterstitialAd ad(*sdk, test::kInterstitialId);
   ad.LoadAd(AdRequest::Default());
   Settle();
   ad.Show();
   engine.LoadScene("Elsewhere");
-  engine.Step(1.0);
-  EXPECT_NE(OnlyOverlay(), nullptr);
-  engine.Step(2.0);
+  engine.Step(10.0);
+  ASSERT_NE(OnlyOverlay(), nullptr);
+  PressClose();
+  engine.Step(0.016);
+  engine.Step(0.016);
   EXPECT_TRUE(HouseAdOverlays(engine).empty());
 }
 
-enum class CloseBy { TimeOut, Player };
+enum class CloseAt { AfterTheCountdown, BeforeTheCountdown, ByTheGameRemovingIt };
 
 struct CloseCase {
   const char* name;
-  CloseBy by;
+  CloseAt at;
+  std::vector<std::string> events;
 };
 
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -88,52 +136,66 @@ void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 class RewardedHouseAdTest : public HouseAdProviderTest,
                             public testing::WithParamInterface<CloseCase> {};
 
-TEST_P(RewardedHouseAdTest, EveryCloseGrantsTheRewardFirst) {
-  const CloseBy by = GetParam().by;
-  Build({.showSeconds = by == CloseBy::TimeOut ? 2.0 : 600.0, .reward = {"coins", 1000.0}});
-  test::EventLog events;
+TEST_P(RewardedHouseAdTest, TheRewardComesOnlyWithTheEndOfTheCountdown) {
+  Build({.rewardSeconds = 5.0, .reward = {"coins", 1000.0}});
+  engine.Time().SetTimeScale(0.0f);  // the countdown runs on unscaled time
+  test::EventLog seen;
   RewardedAd ad(*sdk, test::kRewardedId);
-  events.SubscribeAll(ad);
+  seen.SubscribeAll(ad);
   ad.LoadAd(AdRequest::Default());
   Settle();
   ad.Show();
   Settle();
-  EXPECT_EQ(events.Names(), (std::vector<std::string>{"loaded", "opening"}));
-  HouseAd* overlay = OnlyOverlay();
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->kind, "Rewarded");
+  EXPECT_EQ(seen.Names(), (std::vector<std::string>{"loaded", "opening"}));
+  ASSERT_NE(OnlyOverlay(), nullptr);
+  EXPECT_EQ(OnlyOverlay()->kind, "Rewarded");
+  EXPECT_EQ(Countdown(), "Reward in 5 s");
 
-  engine.Step(1.0);
+  engine.Step(1.5);
+  EXPECT_EQ(Countdown(), "Reward in 4 s");
+  engine.Step(2.0);
   Settle();
-  ASSERT_EQ(events.Names().size(), 2u) << "closed on its own too early";
-  switch (by) {
-    case CloseBy::TimeOut:
+  ASSERT_EQ(seen.Names().size(), 2u) << "something came before the countdown ended";
+  switch (GetParam().at) {
+    case CloseAt::AfterTheCountdown:
+      engine.Step(2.0);
+      Settle();
+      EXPECT_EQ(Countdown(), "Reward earned");
+      ASSERT_EQ(seen.Names().size(), 3u);
+      EXPECT_EQ(seen.Events()[2].detail, "coins 1000");
+      PressClose();
+      engine.Step(0.016);
       break;
-    case CloseBy::Player: {
-      // The way the close button and scripts reach it.
-      const OperationInfo* close = overlay->Type().FindOperation("Close");
-      ASSERT_NE(close, nullptr);
-      close->invoke(*overlay, 0);
+    case CloseAt::BeforeTheCountdown:
+      PressClose();
+      engine.Step(0.016);
       break;
-    }
+    case CloseAt::ByTheGameRemovingIt:
+      engine.Destroy(OnlyOverlay()->GetObject());
+      break;
   }
-  engine.Step(1.0);
+  engine.Step(0.016);
   Settle();
   EXPECT_TRUE(HouseAdOverlays(engine).empty());
-  const std::vector<test::SeenEvent> seen = events.Events();
-  EXPECT_EQ(events.Names(),
-            (std::vector<std::string>{"loaded", "opening", "earned reward", "closed"}));
-  ASSERT_EQ(seen.size(), 4u);
-  EXPECT_EQ(seen[2].detail, "coins 1000");
+  EXPECT_EQ(seen.Names(), GetParam().events);
 
-  engine.Step(1.0);
+  engine.Step(10.0);
   Settle();
-  EXPECT_EQ(events.Events().size(), 4u) << "closed twice";
+  EXPECT_EQ(seen.Names(), GetParam().events) << "something came after the close";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, RewardedHouseAdTest,
-                         testing::Values(CloseCase{"TimeOut", CloseBy::TimeOut},
-                                         CloseCase{"Player", CloseBy::Player}));
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RewardedHouseAdTest,
+    testing::Values(CloseCase{"AfterTheCountdown",
+                              CloseAt::AfterTheCountdown,
+                              {"loaded", "opening", "earned reward", "closed"}},
+                    CloseCase{"BeforeTheCountdown",
+                              CloseAt::BeforeTheCountdown,
+                              {"loaded", "opening", "closed"}},
+                    CloseCase{"ByTheGameRemovingIt",
+                              CloseAt::ByTheGameRemovingIt,
+                              {"loaded", "opening", "closed"}}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(HouseAdProviderTest, ALoadedBannerSitsAtTheBottomUntilDestroyed) {
   Build({});
@@ -170,7 +232,7 @@ TEST_F(HouseAdProviderTest, ABannerDestroyedBeforeItIsDisplayedNeverAppears) {
 }
 
 TEST_F(HouseAdProviderTest, DestroyingAShownAdRemovesItsOverlaySilently) {
-  Build({.showSeconds = 600.0});
+  Build({});
   test::EventLog events;
   auto ad = std::make_unique<RewardedAd>(*sdk, test::kRewardedId);
   ad->OnAdClosed(events.Handler<AdEventArgs>("closed"));
