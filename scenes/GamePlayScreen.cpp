@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/textoffscript.h"
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
+#include "scenes/MovableControls.h"
 #include "scenes/ui/Bind.h"
 #include "scenes/ui/Widgets.h"
 
@@ -40,6 +42,13 @@ engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine:
   ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
   panel.SetActive(active);
   return panel;
+}
+
+// The ads manager lives on across scenes; it is looked up at the click.
+void ShowRewardedAd() {
+  if (auto* ads = ads::GoogleAllAds::Instance.Get()) {
+    ads->ShowRewardedAdPlz();
+  }
 }
 
 // One column of wide buttons down the middle of a panel, from the top.
@@ -80,12 +89,19 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                 "Settings", Bind(manager, &GameManager::SettingOn));
   ui::AddButton(engine, "btnOpenBriefing", &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}},
                 "Mission", Bind(briefing, &game::MissionUI::btnOpenBriefing));
-  ui::AddButton(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
-                Bind(manager, &GameManager::LevelSkip));
-  ui::AddButton(engine, "WatchAddforHealth", &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}},
-                "Free health", Bind(manager, &GameManager::WatchAddforHealth));
-  ui::AddButton(engine, "WatchAddforCoin", &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}},
-                "Free coins", Bind(manager, &GameManager::WatchAddforCoin));
+  // Each offer records its request, then asks for the rewarded advert.
+  for (engine::Button* offer :
+       {&ui::AddButton(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}},
+                       "Skip", Bind(manager, &GameManager::LevelSkip)),
+        &ui::AddButton(engine, "WatchAddforHealth", &controls,
+                       {kSmallButton, kTopLeft, {90.0f, -175.0f}}, "Free health",
+                       Bind(manager, &GameManager::WatchAddforHealth)),
+        &ui::AddButton(engine, "WatchAddforCoin", &controls,
+                       {kSmallButton, kTopLeft, {90.0f, -240.0f}}, "Free coins",
+                       Bind(manager, &GameManager::WatchAddforCoin))}) {
+    offer->onClick.Add(ShowRewardedAd);
+  }
+  AddPlayControls(engine, controls);
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");
@@ -211,8 +227,9 @@ void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameMan
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;
-  ui::AddButton(engine, "CustomizationSave", &layout, Row(3), "Save",
-                Bind(manager, &GameManager::CustomizationSave));
+  AddControlCopies(engine, layout);
+  ui::AddButton(engine, "CustomizationSave", &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}},
+                "Save", Bind(manager, &GameManager::CustomizationSave));
 
   engine::Object& noAds = Overlay(engine, "AdsNotAvailable", canvas, "No video right now");
   manager.AdsNotAvailable = noAds;

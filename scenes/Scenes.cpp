@@ -5,9 +5,11 @@
 #include "ads/AdSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Assets.h"
+#include "menus/MenuSettings.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MenuScenes.h"
 
 namespace scenes {
@@ -22,9 +24,13 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
   if (!ads) {
     return std::move(ads).TakeFailure();
   }
+  engine::Result<menus::MenuSettings> menu = menus::LoadMenuSettings(engine.Get<engine::Assets>());
+  if (!menu) {
+    return std::move(menu).TakeFailure();
+  }
   RegisterGameAudio(engine);
   engine.RegisterScene(kSplashScene, [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
-  engine.RegisterScene("MainMenu", BuildMainMenu);
+  engine.RegisterScene("MainMenu", [menu = *menu](engine::Engine& e) { BuildMainMenu(e, menu); });
   engine.RegisterScene("LevelSelection", [levels = content->levels.size()](engine::Engine& e) {
     BuildLevelSelection(e, levels);
   });

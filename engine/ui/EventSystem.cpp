@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
@@ -91,7 +93,11 @@ void EventSystem::PointerUp(std::int32_t pointerId, glm::vec2 position) {
 }
 
 Object* EventSystem::HitTest(glm::vec2 point) const {
-  const std::vector<Object*> roots = engine_.RootObjects();
+  std::vector<Object*> roots = engine_.RootObjects();
+  // A tree that survives scene loads (an ad's view) sits above whichever scene is loaded, also
+  // one loaded after it was made.
+  std::stable_partition(roots.begin(), roots.end(),
+                        [](const Object* root) { return !root->IsPersistent(); });
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
     if (Object* hit = TopmostIn(**it, point)) {
       return hit;

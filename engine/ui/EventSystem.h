@@ -46,7 +46,8 @@ struct ClickProbe {
 
 /// The UI input module. The host (or a test) queues pointer input at any time on the main
 /// thread; OnInput delivers it in order. Draw order, and so hit order, is depth first over the
-/// root objects in creation order and children in sibling order: later is on top.
+/// root objects in creation order and children in sibling order: later is on top; roots that
+/// survive scene loads lie above the scene's.
 class EventSystem : public Module {
  public:
   explicit EventSystem(Engine& engine);

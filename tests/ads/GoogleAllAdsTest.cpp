@@ -181,6 +181,7 @@ TEST_P(FullScreenRequestTest, AfterOneDisplayTheNextRequestLoadsAndOnlyALoadedAd
   Frame();
   Request(manager);
   Frame();
+  Frame();  // the shown ad's events arrive: it has closed
 
   std::size_t mark = scripted_->Calls().size();
   Request(manager);

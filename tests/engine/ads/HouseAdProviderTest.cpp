@@ -14,6 +14,7 @@
 #include "engine/ads/RewardedAd.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ads/AdsFixture.h"
@@ -109,7 +110,13 @@ TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsPr
 
 TEST_F(HouseAdProviderTest, AnInterstitialShownBeforeASceneChangeStaysUpOverTheNextScene) {
   Build({});
-  engine.RegisterScene("Elsewhere", [](Engine&) {});
+  // The next scene covers the whole screen with a panel made after the ad.
+  engine.RegisterScene("Elsewhere", [](Engine& built) {
+    Object& panel = built.CreateObject("Panel");
+    panel.AddComponent<RectTransform>().size = {kDefaultScreenSize, 0.0f};
+    panel.GetTransform().SetPosition({kDefaultScreenSize * 0.5f, 0.0f});
+    panel.AddComponent<Image>();
+  });
   InterstitialAd ad(*sdk, test::kInterstitialId);
   ad.LoadAd(AdRequest::Default());
   Settle();
@@ -117,6 +124,8 @@ TEST_F(HouseAdProviderTest, AnInterstitialShownBeforeASceneChangeStaysUpOverTheN
   engine.LoadScene("Elsewhere");
   engine.Step(10.0);
   ASSERT_NE(OnlyOverlay(), nullptr);
+  EXPECT_EQ(events->HitTest(kDefaultScreenSize * 0.5f), &OnlyOverlay()->GetObject())
+      << "the scene loaded after the ad lies above it";
   PressClose();
   engine.Step(0.016);
   engine.Step(0.016);

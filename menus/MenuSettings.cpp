@@ -1,0 +1,52 @@
+#include "menus/MenuSettings.h"
+
+#include <utility>
+
+#include "ads/AdSettings.h"
+#include "engine/ads/AdUnitId.h"
+#include "engine/services/DataReader.h"
+#include "engine/services/LinkOpener.h"
+
+namespace menus {
+namespace {
+
+// A week: anything longer is a typing slip, not a daily chest.
+constexpr float kLongestChestWait = 7.0f * 24.0f * 60.0f * 60.0f * 1000.0f;
+
+std::string ReadLink(const engine::DataReader& menu, std::string_view field) {
+  const nlohmann::json& value = menu.Required(field);
+  if (!value.is_string()) {
+    menu.Fail(field, std::string("must be text, found ") + value.type_name());
+  }
+  const std::string& link = value.get_ref<const std::string&>();
+  if (!engine::IsOpenableLink(link)) {
+    menu.Fail(field, engine::QuoteForLog(link) + ": must be an http or https link");
+  }
+  return link;
+}
+
+}  // namespace
+
+engine::Result<MenuSettings> LoadMenuSettings(const engine::Assets& assets) {
+  const std::string file(ads::kSettingsFile);
+  engine::Result<nlohmann::json> loaded = assets.LoadJson(file);
+  if (!loaded) {
+    return std::move(loaded).TakeFailure();
+  }
+  const nlohmann::json& root = *loaded;
+  const auto menu = root.is_object() ? root.find("menu") : root.end();
+  if (menu == root.end() || !menu->is_object()) {
+    return engine::Failure{file + ": menu: must be an object"};
+  }
+  const engine::DataReader reader(*menu, file, "menu");
+  return engine::ReadData([&] {
+    MenuSettings settings;
+    reader.OnlyFields({"storePage", "privacyPolicy", "chestWaitMilliseconds"});
+    settings.storePage = ReadLink(reader, "storePage");
+    settings.privacyPolicy = ReadLink(reader, "privacyPolicy");
+    reader.Number("chestWaitMilliseconds", settings.chestWaitMilliseconds, 0.0f, kLongestChestWait);
+    return settings;
+  });
+}
+
+}  // namespace menus

@@ -1,0 +1,348 @@
+#include "scenes/MainMenuScene.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ads/GoogleAllAds.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "menus/DailyReward.h"
+#include "menus/DeductionMoney.h"
+#include "menus/MainMenuUI.h"
+#include "menus/MenuSettings.h"
+#include "scenes/GameAudio.h"
+#include "scenes/MovableControls.h"
+#include "scenes/ui/Bind.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using menus::DeductionMoney;
+using menus::MainMenuUI;
+using ui::Bind;
+using ui::Placement;
+using ObjectRef = engine::Ref<engine::Object>;
+
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kWide{280.0f, 64.0f};
+constexpr glm::vec2 kSmall{170.0f, 56.0f};
+
+// One column of wide buttons down the middle of a panel, from the top.
+Placement Row(int index, float column = 0.0f) {
+  return {kWide, kMiddle, {column, 150.0f - 80.0f * static_cast<float>(index)}};
+}
+
+// A full-screen panel over the menu with a heading, switched off until a handler opens it.
+engine::Object& Overlay(engine::Engine& engine, const char* name, engine::Object& parent,
+                        const std::string& heading) {
+  engine::Object& panel =
+      ui::AddPanel(engine, name, &parent, ui::kFill, ui::colours::kDark, 0.92f).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{900.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading, 44);
+  panel.SetActive(false);
+  return panel;
+}
+
+// A button of a rewarded offer: records the request, then asks for the advert. The manager is
+// looked up at the click: it lives on across scenes and the menu does not own it.
+engine::Button& AddOfferButton(engine::Engine& engine, const char* name, engine::Object& parent,
+                               const Placement& placement, DeductionMoney& wallet,
+                               void (DeductionMoney::*request)()) {
+  engine::Button& button =
+      ui::AddButton(engine, name, &parent, placement, "Watch a video", Bind(wallet, request));
+  button.onClick.Add([] {
+    if (auto* ads = ads::GoogleAllAds::Instance.Get()) {
+      ads->ShowRewardedAdPlz();
+    }
+  });
+  return button;
+}
+
+// The three bundles a tab sells: each button is named after DeductCoin and its price.
+void AddBundles(engine::Engine& engine, engine::Object& tab, DeductionMoney& wallet,
+                const char* article) {
+  constexpr std::array<std::pair<std::int32_t, int>, 3> kBundles = {
+      {{1000, 2}, {2000, 3}, {4000, 4}}};
+  int row = 0;
+  for (const auto& [price, count] : kBundles) {
+    ui::AddButton(engine, "DeductCoin" + std::to_string(price), &tab, Row(row++),
+                  std::to_string(count) + " " + article + " - " + std::to_string(price) + " coins",
+                  Bind(wallet, &DeductionMoney::DeductCoin, price));
+  }
+}
+
+void BuildMainPanel(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
+  engine::Object& main =
+      ui::AddPanel(engine, "MainmenuPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f)
+          .GetObject();
+  ui::AddLabel(engine, "Title", &main, {{900.0f, 120.0f}, kTop, {0.0f, -150.0f}}, "TALLGRASS", 96);
+  menu.MainmenuPanel = main;
+  menu.Play =
+      ui::AddButton(engine, "btn_Play", &main, Row(1), "Play", Bind(menu, &MainMenuUI::btn_Play))
+          .GetObject();
+  ui::AddButton(engine, "ShopPan", &main, Row(2, -150.0f), "Shop",
+                Bind(menu, &MainMenuUI::ShopPan));
+  ui::AddButton(engine, "InventoryPan", &main, Row(2, 150.0f), "Weapons",
+                Bind(menu, &MainMenuUI::InventoryPan));
+  ui::AddButton(engine, "DailyBonusPan", &main, Row(3, -150.0f), "Daily bonus",
+                Bind(menu, &MainMenuUI::DailyBonusPan));
+  ui::AddButton(engine, "SettingOn", &main, Row(3, 150.0f), "Settings",
+                Bind(menu, &MainMenuUI::SettingOn));
+  ui::AddButton(engine, "btn_rate_Now", &main, {kSmall, {0.0f, 0.0f}, {110.0f, 50.0f}}, "Rate us",
+                Bind(menu, &MainMenuUI::btn_rate_Now));
+  ui::AddButton(engine, "btn_PrivacyPolicy", &main, {kSmall, {0.0f, 0.0f}, {300.0f, 50.0f}},
+                "Privacy", Bind(menu, &MainMenuUI::btn_PrivacyPolicy));
+  ui::AddButton(engine, "iInfoPanOn", &main, {kSmall, {1.0f, 0.0f}, {-110.0f, 50.0f}}, "About",
+                Bind(menu, &MainMenuUI::iInfoPanOn));
+}
+
+// Coins, health packs and grenades along the top, over the menu's panels; the coin counter
+// opens the shop's coin tab.
+void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
+  engine::Object& bar =
+      ui::AddGroup(engine, "Counters", &canvas, {{1280.0f, 60.0f}, kTop, {0.0f, -30.0f}});
+  const std::array<std::tuple<const char*, const char*, engine::Ref<engine::Text> MainMenuUI::*>, 3>
+      counters = {{{"Coins", "TotalCoins", &MainMenuUI::TotalCoins},
+                   {"Health packs", "TotalHealth", &MainMenuUI::TotalHealth},
+                   {"Grenades", "TotalGrenades", &MainMenuUI::TotalGrenades}}};
+  float x = 120.0f;
+  for (const auto& [caption, name, field] : counters) {
+    ui::AddLabel(engine, std::string(name) + "Caption", &bar,
+                 {{160.0f, 40.0f}, kTopLeft, {x, -30.0f}}, caption, 24);
+    menu.*field =
+        ui::AddLabel(engine, name, &bar, {{120.0f, 40.0f}, kTopLeft, {x + 130.0f, -30.0f}}, "0");
+    x += 320.0f;
+  }
+  ui::AddButton(engine, "CoinPan", &menu.TotalCoins->GetObject(),
+                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+",
+                Bind(menu, &MainMenuUI::CoinPan));
+}
+
+void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
+               DeductionMoney& wallet) {
+  engine::Object& shop = Overlay(engine, "ShopPanel", canvas, "Shop");
+  menu.ShopPanel = shop;
+  ui::AddButton(engine, "CoinPan", &shop, {kSmall, kTop, {-200.0f, -150.0f}}, "Coins",
+                Bind(menu, &MainMenuUI::CoinPan));
+  ui::AddButton(engine, "HealthPan", &shop, {kSmall, kTop, {0.0f, -150.0f}}, "Health",
+                Bind(menu, &MainMenuUI::HealthPan));
+  ui::AddButton(engine, "GrenadePan", &shop, {kSmall, kTop, {200.0f, -150.0f}}, "Grenades",
+                Bind(menu, &MainMenuUI::GrenadePan));
+  ui::AddButton(engine, "ShopBacktoMainMenuPan", &shop, {kSmall, kTopLeft, {110.0f, -60.0f}},
+                "Back", Bind(menu, &MainMenuUI::ShopBacktoMainMenuPan));
+
+  const Placement tabArea{{1280.0f, 480.0f}, kMiddle, {0.0f, -80.0f}};
+  engine::Object& coins = ui::AddGroup(engine, "CoinPanel", &shop, tabArea);
+  menu.CoinPanel = coins;
+  ui::AddLabel(engine, "Offer", &coins, {{800.0f, 50.0f}, kMiddle, {0.0f, 120.0f}},
+               "Watch a video for 1000 coins");
+  AddOfferButton(engine, "WatchAddforCoin", coins, Row(2), wallet,
+                 &DeductionMoney::WatchAddforCoin);
+
+  engine::Object& health = ui::AddGroup(engine, "HealthPanel", &shop, tabArea);
+  menu.HealthPanel = health;
+  wallet.HealthPanel = health;
+  AddBundles(engine, health, wallet, "health packs");
+  AddOfferButton(engine, "WatchAddforHealth", health, Row(4), wallet,
+                 &DeductionMoney::WatchAddforHealth);
+  health.SetActive(false);
+
+  engine::Object& grenades = ui::AddGroup(engine, "GrenadePanel", &shop, tabArea);
+  menu.GrenadePanel = grenades;
+  wallet.GrenadesPanel = grenades;
+  AddBundles(engine, grenades, wallet, "grenades");
+  AddOfferButton(engine, "WatchAddforGrendae", grenades, Row(4), wallet,
+                 &DeductionMoney::WatchAddforGrendae);
+  grenades.SetActive(false);
+}
+
+struct WeaponRow {
+  const char* name;
+  const char* caption;
+  ObjectRef MainMenuUI::*info;
+  void (MainMenuUI::*open)();
+  ObjectRef MainMenuUI::*buy;       // null: comes with the game
+  ObjectRef MainMenuUI::*equipped;  // null: comes with the game
+  std::int32_t price;
+};
+
+void BuildInventory(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
+                    DeductionMoney& wallet) {
+  engine::Object& inventory = Overlay(engine, "InventoryPanel", canvas, "Weapons");
+  menu.InventoryPanel = inventory;
+  wallet.GunPanel = inventory;
+  ui::AddButton(engine, "BacktoMainMenuPan", &inventory, {kSmall, kTopLeft, {110.0f, -60.0f}},
+                "Back", Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+
+  const std::array<WeaponRow, 5> weapons = {{
+      {"Ak47", "AK-47", &MainMenuUI::Ak47InfoPanel, &MainMenuUI::Ak47Pan, nullptr, nullptr, 0},
+      {"Pistol", "Pistol", &MainMenuUI::PistolInfoPanel, &MainMenuUI::PistolPan,
+       &MainMenuUI::PistolBuybt, &MainMenuUI::PistolEquiped, 1000},
+      {"M416", "M416", &MainMenuUI::M416InfoPanel, &MainMenuUI::M416Pan, &MainMenuUI::M416Buybt,
+       &MainMenuUI::M416Equiped, 3000},
+      {"Mp5", "MP5", &MainMenuUI::Mp5InfoPanel, &MainMenuUI::Mp5Pan, &MainMenuUI::Mp5Buybt,
+       &MainMenuUI::Mp5Equiped, 5000},
+      {"Sniper", "Sniper", &MainMenuUI::SniperInfoPanel, &MainMenuUI::SniperPan,
+       &MainMenuUI::SniperBuybt, &MainMenuUI::SniperEquiped, 7000},
+  }};
+  float x = -440.0f;
+  for (const WeaponRow& weapon : weapons) {
+    ui::AddButton(engine, std::string(weapon.name) + "Pan", &inventory,
+                  {kSmall, kTop, {x, -150.0f}}, weapon.caption, Bind(menu, weapon.open));
+    x += 220.0f;
+    engine::Object& info = ui::AddGroup(engine, std::string(weapon.name) + "InfoPanel", &inventory,
+                                        {{1280.0f, 400.0f}, kMiddle, {0.0f, -100.0f}});
+    menu.*weapon.info = info;
+    ui::AddLabel(engine, "Name", &info, {{600.0f, 60.0f}, kMiddle, {0.0f, 120.0f}}, weapon.caption,
+                 40);
+    if (!weapon.buy) {
+      ui::AddLabel(engine, "Equiped", &info, Row(3), "Equipped");
+      continue;
+    }
+    // The buy button sits in a group the menu hides once the weapon is owned.
+    engine::Object& buy = ui::AddGroup(engine, std::string(weapon.name) + "Buybt", &info, Row(3));
+    menu.*weapon.buy = buy;
+    ui::AddButton(engine, "DeductCoin" + std::to_string(weapon.price), &buy,
+                  {kWide, kMiddle, {0.0f, 0.0f}},
+                  "Buy - " + std::to_string(weapon.price) + " coins",
+                  Bind(wallet, &DeductionMoney::DeductCoin, weapon.price));
+    engine::Object& equipped =
+        ui::AddLabel(engine, std::string(weapon.name) + "Equiped", &info, Row(3), "Equipped")
+            .GetObject();
+    equipped.SetActive(false);
+    menu.*weapon.equipped = equipped;
+    info.SetActive(false);
+  }
+}
+
+void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
+                     float chestWaitMilliseconds) {
+  engine::Object& bonus = Overlay(engine, "DaiyBonusPanel", canvas, "Daily bonus");
+  menu.DaiyBonusPanel = bonus;
+  ui::AddButton(engine, "BacktoMainMenuPan", &bonus, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back",
+                Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+  ui::AddLabel(engine, "Offer", &bonus, {{900.0f, 50.0f}, kMiddle, {0.0f, 170.0f}},
+               "100 coins, a health pack and a grenade, once a day");
+  // The chest sits on its own button, so the button is made here rather than by AddButton.
+  const glm::vec2 chestSize{240.0f, 160.0f};
+  engine::Object& chestObject =
+      ui::AddPanel(engine, "ChestClick", &bonus, {chestSize, kMiddle, {0.0f, 20.0f}},
+                   ui::colours::kButton, 1.0f)
+          .GetObject();
+  ui::AddLabel(engine, "Caption", &chestObject, {chestSize, kMiddle, {0.0f, 0.0f}},
+               "Open the chest", 26);
+  auto& chest = chestObject.AddComponent<menus::DailyReward>();
+  chest.MsToWait = chestWaitMilliseconds;
+  chestObject.AddComponent<engine::Button>().onClick.Add(
+      Bind(chest, &menus::DailyReward::ChestClick));
+  chest.ChestTimer = ui::AddLabel(engine, "ChestTimer", &bonus,
+                                  {{500.0f, 50.0f}, kMiddle, {0.0f, -110.0f}}, "", 32);
+}
+
+void BuildSmallPanels(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
+  engine::Object& elite = Overlay(engine, "EliteMissionPanel", canvas, "Elite mission");
+  menu.EliteMissionPanel = elite;
+  ui::AddLabel(engine, "Briefing", &elite, {{1000.0f, 100.0f}, kMiddle, {0.0f, 140.0f}},
+               "A new hunting ground is open: the elite hunters are waiting for you.", 30);
+  ui::AddButton(engine, "btn_Play", &elite, Row(2), "Hunt now", Bind(menu, &MainMenuUI::btn_Play));
+  ui::AddButton(engine, "BacktoMainMenuPan", &elite, Row(3), "Later",
+                Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+
+  engine::Object& info = Overlay(engine, "iInfoPanel", canvas, "About Tallgrass");
+  menu.iInfoPanel = info;
+  ui::AddLabel(engine, "About", &info, {{1000.0f, 100.0f}, kMiddle, {0.0f, 100.0f}},
+               "Hunt the animals of each clearing, earn coins and buy better weapons.", 30);
+  ui::AddButton(engine, "iInfoPanOff", &info, Row(3), "Close",
+                Bind(menu, &MainMenuUI::iInfoPanOff));
+
+  engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
+  menu.settingPanel = settings;
+  ui::AddButton(engine, "SoundOn", &settings, Row(0), "Music on", Bind(menu, &MainMenuUI::SoundOn));
+  ui::AddButton(engine, "SoundOff", &settings, Row(1), "Music off",
+                Bind(menu, &MainMenuUI::SoundOff));
+  ui::AddButton(engine, "CustomizationOn", &settings, Row(2), "Controls",
+                Bind(menu, &MainMenuUI::CustomizationOn));
+  ui::AddButton(engine, "SetingBack", &settings, Row(3), "Back",
+                Bind(menu, &MainMenuUI::SetingBack));
+
+  engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
+  menu.customizationPanel = layout;
+  AddControlCopies(engine, layout);
+  ui::AddButton(engine, "CustomizationSave", &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}},
+                "Save", Bind(menu, &MainMenuUI::CustomizationSave));
+}
+
+// One pop-up at a time, each closed by its OK button.
+void BuildPopUps(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
+  const std::array<std::pair<const char*, const char*>, 5> texts = {{
+      {"ADSNotAvailable", "No video right now. Try again later."},
+      {"InternetNotConnected", "No internet connection."},
+      {"ThousandCoinsGets", "You got 1000 coins!"},
+      {"OneHealthGets", "You got a health pack!"},
+      {"OneGrenadeGets", "You got a grenade!"},
+  }};
+  const std::array<ObjectRef MainMenuUI::*, 5> fields = {
+      &MainMenuUI::ADSNotAvailable, &MainMenuUI::InternetNotConnected,
+      &MainMenuUI::ThousandCoinsGets, &MainMenuUI::OneHealthGets, &MainMenuUI::OneGrenadeGets};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    engine::Object& popUp =
+        ui::AddPanel(engine, texts[i].first, &canvas, {{700.0f, 300.0f}, kMiddle, {0.0f, 0.0f}},
+                     ui::colours::kDark, 0.95f)
+            .GetObject();
+    ui::AddLabel(engine, "Message", &popUp, {{660.0f, 60.0f}, kMiddle, {0.0f, 50.0f}},
+                 texts[i].second, 32);
+    ui::AddButton(engine, "backOffromPanel", &popUp, {kSmall, kMiddle, {0.0f, -80.0f}}, "OK",
+                  Bind(menu, &MainMenuUI::backOffromPanel));
+    popUp.SetActive(false);
+    menu.*fields[i] = popUp;
+  }
+}
+
+void BuildPrivacyNotice(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
+  engine::Object& notice = Overlay(engine, "PrivacyPolicyPanel", canvas, "Your privacy");
+  menu.PrivacyPolicyPanel = notice;
+  ui::AddLabel(engine, "Notice", &notice, {{1000.0f, 120.0f}, kMiddle, {0.0f, 120.0f}},
+               "Tallgrass shows advertisements. Please read and accept our privacy policy.", 30);
+  ui::AddButton(engine, "btn_PrivacyPolicy", &notice, Row(2), "Read the policy",
+                Bind(menu, &MainMenuUI::btn_PrivacyPolicy));
+  ui::AddButton(engine, "AcceptPrivacyPolicy", &notice, Row(3), "Accept",
+                Bind(menu, &MainMenuUI::AcceptPrivacyPolicy));
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) {
+  engine::Object& controller = engine.CreateObject("MainMenuUI");
+  auto& menu = controller.AddComponent<MainMenuUI>();
+  menu.BtnClickClip = kButtonClick;
+  menu.storePageLink = settings.storePage;
+  menu.privacyPolicyLink = settings.privacyPolicy;
+  auto& wallet = engine.CreateObject("DeductionMoney").AddComponent<DeductionMoney>();
+  // Stands for the camera that shows the menu's 3D hunting scene.
+  menu.Watch3DoBjectsCamera = engine.CreateObject("Watch3DoBjectsCamera");
+
+  engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  BuildMainPanel(engine, canvas, menu);
+  BuildCounters(engine, canvas, menu);
+  BuildShop(engine, canvas, menu, wallet);
+  BuildInventory(engine, canvas, menu, wallet);
+  BuildDailyBonus(engine, canvas, menu, settings.chestWaitMilliseconds);
+  BuildSmallPanels(engine, canvas, menu);
+  BuildPopUps(engine, canvas, menu);
+  BuildPrivacyNotice(engine, canvas, menu);
+
+  auto& music = engine.CreateObject("Music").AddComponent<engine::AudioSource>();
+  music.clip = kMenuMusic;
+  music.loop = true;
+  music.playOnAwake = true;
+  menu.Music = music.GetObject();
+}
+
+}  // namespace scenes

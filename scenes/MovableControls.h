@@ -1,0 +1,19 @@
+#pragma once
+/// The eleven movable controls of the gameplay screen as both screens lay them out: the real
+/// ones on the play controls, held where the player put them, and draggable copies on the
+/// control customisation panels with the panel's save and reset buttons.
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace scenes {
+
+/// Adds the gameplay screen's controls under `parent`, each with its restore component.
+void AddPlayControls(engine::Engine& engine, engine::Object& parent);
+/// Adds a draggable copy of each control under `panel` (a full-screen customisation panel),
+/// and its "ResetLayout" button.
+void AddControlCopies(engine::Engine& engine, engine::Object& panel);
+
+}  // namespace scenes
