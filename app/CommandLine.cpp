@@ -49,6 +49,7 @@ struct Parsed {
   std::string assetsFolder;
   std::string logFile;
   std::string script;
+  std::string ads = "house";
   PrefsRequest prefs;
 };
 
@@ -99,6 +100,10 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
       ->check(FiniteFrom(0.0, true));
   app.add_option("--script", parsed.script, "Run the script FILE instead, then stop")
       ->type_name("FILE");
+  app.add_option("--ads", parsed.ads,
+                 "Advertisements: house (the default) or off (every load fails)")
+      ->type_name("house|off")
+      ->check(CLI::IsMember({"house", "off"}));
   app.add_option("--assets", parsed.assetsFolder, "Packaged data folder")
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
@@ -134,6 +139,7 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
   if (!parsed.script.empty()) {
     run.script = parsed.script;
   }
+  run.ads = parsed.ads == "off" ? engine::AdSource::Off : engine::AdSource::House;
   return engine::RunHeadless(game, run, out, err);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ads/AdsSdk.h"
 #include "engine/ads/HouseAdProvider.h"
+#include "engine/ads/OfflineAdProvider.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/host/AdCallbackSettler.h"
@@ -23,7 +24,7 @@ namespace engine {
 std::uint64_t HeadlessClockStart() { return TicksFromDate(2024, 6, 1, 12, 0, 0); }
 
 Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
-                                const StoreOptions& store) {
+                                const StoreOptions& store, AdSource ads) {
   Result<std::unique_ptr<KeyValueStore>> opened =
       KeyValueStore::Open(folders.saveFolder, store, engine.GetLog());
   if (!opened) {
@@ -50,8 +51,13 @@ Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
   // headless frame takes microseconds, so a real delay would decide a script's outcome.
   HouseAdSettings houseAds;
   houseAds.loadingSeconds = 0.0;
-  auto& sdk = engine.AddModule(
-      std::make_unique<AdsSdk>(engine, std::make_unique<HouseAdProvider>(houseAds)));
+  std::unique_ptr<AdProvider> provider;
+  if (ads == AdSource::Off) {
+    provider = std::make_unique<OfflineAdProvider>();
+  } else {
+    provider = std::make_unique<HouseAdProvider>(houseAds);
+  }
+  auto& sdk = engine.AddModule(std::make_unique<AdsSdk>(engine, std::move(provider)));
   engine.AddModule(std::make_unique<AdCallbackSettler>(sdk));
   return {};
 }

@@ -23,6 +23,12 @@ struct RunFolders {
   std::filesystem::path assetsFolder;
 };
 
+/// Where a run's advertisements come from.
+enum class AdSource : std::uint8_t {
+  House,  ///< the game's own promotions, loaded at once
+  Off,    ///< none: every load fails, as on a device without connection
+};
+
 /// Local time the headless clock starts at: 2024-06-01 12:00:00, moving on with unscaled time,
 /// so that runs are reproducible.
 std::uint64_t HeadlessClockStart();
@@ -31,11 +37,11 @@ std::uint64_t HeadlessClockStart();
 /// with `store`,
 /// the UI event system, the keyboard and cursor, silent audio, the headless services (links
 /// recorded, the network always reachable, the clock from HeadlessClockStart) and ads with the
-/// house provider (loads without delay, results in the next frame). Fails with one line saying
-/// why the store could not be opened (another game process holds the folder, say); then no
-/// module was added.
+/// provider `ads` (house ads load without delay, results in the next frame). Fails with one
+/// line saying why the store could not be opened (another game process holds the folder, say);
+/// then no module was added.
 Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
-                                const StoreOptions& store);
+                                const StoreOptions& store, AdSource ads = AdSource::House);
 
 /// An engine seeded with `seed` with AddHeadlessModules applied (never null), or its error.
 Result<std::unique_ptr<Engine>> CreateHeadlessEngine(std::uint64_t seed, const RunFolders& folders,

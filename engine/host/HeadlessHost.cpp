@@ -61,7 +61,9 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
                       game.scriptCommands},
         out);
   }
-  if (const Result<void> added = AddHeadlessModules(*engine, options.folders, game.store); !added) {
+  if (const Result<void> added =
+          AddHeadlessModules(*engine, options.folders, game.store, options.ads);
+      !added) {
     return startUpError(added.Error());
   }
   engine->GetLog().Info(StartLine(options));

@@ -43,6 +43,8 @@ struct HeadlessOptions {
   /// Unscaled seconds to run for, >= 0; unused when a script runs (the script decides).
   double seconds = 60.0;
   RunFolders folders;
+  /// Where advertisements come from.
+  AdSource ads = AdSource::House;
   /// Appends the log to this file as well.
   std::optional<std::filesystem::path> logFile;
   /// Runs this script after the first scene has loaded, then stops.

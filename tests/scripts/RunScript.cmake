@@ -10,6 +10,9 @@ set(assets_args)
 if(ASSETS)
   set(assets_args --assets ${ASSETS})
 endif()
+if(NOT "${ADS}" STREQUAL "")
+  list(APPEND assets_args --ads ${ADS})
+endif()
 execute_process(
   COMMAND ${TALLGRASS} --headless --script ${SCRIPT} --data-dir ${SAVE_DIR} ${assets_args}
   RESULT_VARIABLE status
