@@ -2,7 +2,7 @@
 /// The `tallgrass` command line:
 ///
 ///   tallgrass [--headless] [--step SECONDS] [--seed N] [--data-dir DIR] [--log FILE]
-///             [--seconds S] [--script FILE] [--assets DIR]
+///             [--seconds S] [--script FILE] [--assets DIR] [--ads house|off]
 ///   tallgrass [--data-dir DIR] prefs list | get KEY | set int|float|text KEY VALUE
 ///                                  | delete KEY | reset
 
