@@ -8,6 +8,7 @@
 
 #include "app/PrefsCommand.h"
 #include "app/Product.h"
+#include "engine/host/ScriptRunner.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
@@ -124,6 +125,14 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                                                : std::filesystem::path(parsed.saveFolder);
   if (prefsCommand->parsed()) {
     return RunPrefs(parsed.prefs, saveFolder, out, err);
+  }
+  // A step of 1e-300 s would ask for 1e300 frames: a run that never ends.
+  if (parsed.script.empty() &&
+      engine::FramesFor(parsed.run.seconds, parsed.run.stepSeconds) > engine::kMostFramesPerRun) {
+    err << kProgramName << ": --seconds " << parsed.run.seconds << " at --step "
+        << parsed.run.stepSeconds << " is more than the " << engine::kMostFramesPerRun
+        << " frames a run may step" << std::endl;
+    return kBadCommandLine;
   }
   if (!parsed.headless) {
     out << kProgramName << ": no display host in this build, running headless" << std::endl;

@@ -199,8 +199,7 @@ void ScriptCommands::Wait(ScriptLine& line) {
     Fail("SECONDS must be 0 or more, not " + FormatFieldValue(seconds));
   }
   const std::uint64_t frames = FramesFor(seconds, options_.stepSeconds);
-  // As many frames as `frames N` can ask for (weeks of game time at 60 per second).
-  if (frames > static_cast<std::uint64_t>(INT32_MAX)) {
+  if (frames > kMostFramesPerRun) {
     Fail("SECONDS " + FormatFieldValue(seconds) + " is more frames than a script may step");
   }
   Step(frames);

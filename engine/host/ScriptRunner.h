@@ -91,6 +91,9 @@ class ScriptRunner {
   LogCapture log_;
 };
 
+/// The most frames a run or one script command may step (weeks of game time at 60 a second).
+inline constexpr std::uint64_t kMostFramesPerRun = INT32_MAX;
+
 /// Frames of `stepSeconds` (> 0) that make up at least `seconds` (>= 0), allowing for the
 /// rounding of decimal step lengths: 0.14 s at 0.02 s is 7 frames.
 std::uint64_t FramesFor(double seconds, double stepSeconds);

@@ -197,6 +197,8 @@ TEST(CommandLineTest, BadValuesGiveOneErrorLineAndANonZeroStatus) {
       {"--step", "fast"},
       {"--seconds", "-1"},
       {"--seconds", "inf"},
+      {"--step", "1e-300", "--seconds", "1"},
+      {"--step", "1e-9"},
       {"--seed", "-1"},
       {"--seed", "12x"},
       {"--seed", "18446744073709551616"},
