@@ -134,6 +134,13 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
         << " frames a run may step" << std::endl;
     return kBadCommandLine;
   }
+  // An unreadable script is a bad argument, found before anything starts.
+  if (!parsed.script.empty()) {
+    if (const engine::Result<std::string> script = engine::ReadScriptFile(parsed.script); !script) {
+      err << kProgramName << ": " << script.Error() << std::endl;
+      return kBadCommandLine;
+    }
+  }
   if (!parsed.headless) {
     out << kProgramName << ": no display host in this build, running headless" << std::endl;
   }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/host/ScriptCommands.h"
@@ -23,15 +24,32 @@ ScriptRunner::ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& 
 
 ScriptRunner::~ScriptRunner() = default;
 
-ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
+Result<std::string> ReadScriptFile(const std::filesystem::path& file) {
+  const auto cannotRead = [&file](const char* why) {
+    return Failure{file.string() + ": cannot read the script: " + why};
+  };
+  // A directory opens as a stream that reads nothing: it would run as an empty script.
+  if (std::error_code error; std::filesystem::is_directory(file, error)) {
+    return cannotRead(std::strerror(EISDIR));
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    return {ScriptOutcome::Failed,
-            file.string() + ": cannot read the script: " + std::strerror(errno)};
+    return cannotRead(std::strerror(errno));
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Run(text.str(), file.string());
+  if (in.bad()) {
+    return cannotRead(std::strerror(errno));
+  }
+  return text.str();
+}
+
+ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
+  Result<std::string> text = ReadScriptFile(file);
+  if (!text) {
+    return {ScriptOutcome::Failed, text.Error()};
+  }
+  return Run(*text, file.string());
 }
 
 ScriptResult ScriptRunner::Run(std::string_view script, std::string_view fileName) {

@@ -91,6 +91,10 @@ class ScriptRunner {
   LogCapture log_;
 };
 
+/// The text of the script in `file`; fails with "FILE: cannot read the script: REASON" for a
+/// missing, unreadable or non-regular file (a directory).
+Result<std::string> ReadScriptFile(const std::filesystem::path& file);
+
 /// The most frames a run or one script command may step (weeks of game time at 60 a second).
 inline constexpr std::uint64_t kMostFramesPerRun = INT32_MAX;
 

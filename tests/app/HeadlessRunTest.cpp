@@ -117,10 +117,19 @@ TEST_F(HeadlessRunTest, AScriptDrivesTheRunAndItsFailureIsOneLineWithFileAndLine
   EXPECT_EQ(failed.status, kRunFailed);
   EXPECT_EQ(failed.err, failing + ":2: expected scene 'MainMenu', found 'Camp'\n");
 
-  const Outcome missing =
-      RunTallgrass({"--headless", "--script", Data() + "/none.tgs", "--data-dir", Data()});
-  EXPECT_EQ(missing.status, kRunFailed);
-  EXPECT_EQ(missing.err, Data() + "/none.tgs: cannot read the script: No such file or directory\n");
+  // A script that cannot be read is a bad argument: nothing runs.
+  const struct {
+    std::string script;
+    std::string why;
+  } unreadable[] = {{Data() + "/none.tgs", "No such file or directory"},
+                    {Data(), "Is a directory"}};
+  for (const auto& c : unreadable) {
+    const Outcome refused =
+        RunTallgrass({"--headless", "--script", c.script, "--data-dir", Data()});
+    EXPECT_EQ(refused.status, kBadCommandLine) << c.script;
+    EXPECT_EQ(refused.err, "tallgrass: " + c.script + ": cannot read the script: " + c.why + "\n");
+    EXPECT_EQ(refused.out, "") << "the run did not start";
+  }
 }
 
 TEST_F(HeadlessRunTest, AStopSignalEndsTheRunAfterTheFrameInOrder) {
