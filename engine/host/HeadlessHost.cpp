@@ -39,8 +39,14 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
     return kRunFailed;
   };
   std::vector<LogSink> sinks{StreamSink(out)};
+  // A log that could not be written is reported at once and fails the run at its end.
+  bool logWriteFailed = false;
   if (options.logFile) {
-    Result<LogSink> file = OpenLogFile(*options.logFile);
+    Result<LogSink> file =
+        OpenLogFile(*options.logFile, [&err, &game, &logWriteFailed](const std::string& why) {
+          err << game.programName << ": " << OneLine(why) << std::endl;
+          logWriteFailed = true;
+        });
     if (!file) {
       return startUpError(file.Error());
     }
@@ -96,6 +102,9 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   if (store && store->LastCommitFailed() && status == 0) {
     err << game.programName << ": the save could not be written to '"
         << options.folders.saveFolder.string() << "' (see the log)" << std::endl;
+    status = kRunFailed;
+  }
+  if (logWriteFailed && status == 0) {
     status = kRunFailed;
   }
   return status;

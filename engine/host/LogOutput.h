@@ -2,6 +2,7 @@
 /// Where a run's log goes: the terminal and, when asked, a log file.
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,7 +24,9 @@ std::string FormatLogLine(const LogLine& line);
 LogSink StreamSink(std::ostream& out);
 
 /// Opens (creating when missing) `file` for appending: a sink writing one line per log line,
-/// each flushed, or one line saying why the file cannot be opened.
-Result<LogSink> OpenLogFile(const std::filesystem::path& file);
+/// each flushed, or one line saying why the file cannot be opened. The first write that fails
+/// (a full disk) calls `onWriteFailed` once with one line saying why; later lines are dropped.
+Result<LogSink> OpenLogFile(const std::filesystem::path& file,
+                            std::function<void(const std::string&)> onWriteFailed);
 
 }  // namespace engine

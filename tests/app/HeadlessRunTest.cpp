@@ -100,6 +100,15 @@ TEST_F(HeadlessRunTest, TheLogFileIsAppendedOneLinePerLogLine) {
                              "/no/such/dir/run.log': No such file or directory\n");
 }
 
+TEST_F(HeadlessRunTest, ALogFileThatCannotBeWrittenIsReportedOnceAndFailsTheRun) {
+  const Outcome full = RunTallgrass(
+      {"--headless", "--seconds", "0.1", "--log", "/dev/full", "--data-dir", Data() + "/save"});
+  EXPECT_EQ(full.status, kRunFailed);
+  EXPECT_EQ(full.err,
+            "tallgrass: cannot write the log file '/dev/full': No space left on device\n");
+  EXPECT_EQ(StoredInt(folder.Path() / "save", "frames"), 6) << "the run itself went on";
+}
+
 TEST_F(HeadlessRunTest, AScriptDrivesTheRunAndItsFailureIsOneLineWithFileAndLine) {
   const std::string passing = WriteScript("pass.tgs",
                                           "expect scene Camp\n"
