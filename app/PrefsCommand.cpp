@@ -110,11 +110,21 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
       return kPrefsBadValue;
     }
   }
-  std::error_code ignored;
-  if (ReadsOnly(request.action) &&
-      !std::filesystem::exists(saveFolder / KeyValueStore::kFileName, ignored)) {
-    // Nothing saved yet: answer as an empty store would, without creating one.
-    return request.action == Action::Get ? NoSuchKey(request.key, err) : 0;
+  if (ReadsOnly(request.action)) {
+    std::error_code error;
+    [[maybe_unused]] const auto found =
+        std::filesystem::status(saveFolder / KeyValueStore::kFileName, error);
+    if (error == std::errc::no_such_file_or_directory) {
+      // Nothing saved yet: answer as an empty store would, without creating one.
+      return request.action == Action::Get ? NoSuchKey(request.key, err) : 0;
+    }
+    // A folder that cannot be searched, or a file in the folder's place, must not read as an
+    // empty save.
+    if (error) {
+      ErrorLine(err) << "cannot read the save folder '" << OneLine(saveFolder.string())
+                     << "': " << error.message() << std::endl;
+      return kPrefsRefused;
+    }
   }
 
   // The store reports a damaged file or a refused commit through its log.

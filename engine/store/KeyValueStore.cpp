@@ -4,11 +4,13 @@
 #include <pwd.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -187,6 +189,21 @@ std::string HeaderProblem(const std::filesystem::path& file) {
   return {};
 }
 
+// A file: URI naming `file` read-only and immutable; the URI's own characters are escaped.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      std::array<char, 4> escaped{};
+      std::snprintf(escaped.data(), escaped.size(), "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped.data();
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 enum class OpenOutcome { Ok, Damaged, Failed };
 
 struct OpenProblem {
@@ -198,22 +215,38 @@ struct OpenProblem {
 
 class KeyValueStore::FolderLock {
  public:
+  // In a folder this process may not write, an existing lock file is locked through a read-only
+  // descriptor; without one there is nothing to lock (a writer would have made one), and the
+  // store only reads.
   static Result<std::unique_ptr<FolderLock>> Acquire(const std::filesystem::path& folder,
-                                                     const StoreOptions& options);
+                                                     const StoreOptions& options, bool readOnly);
   // Closing the only descriptor of the lock file releases the flock.
-  ~FolderLock() { ::close(fd_); }
+  ~FolderLock() {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+  }
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // A lock file deleted (or replaced) while the store is open no longer keeps anyone out: a
+  // second process takes a fresh one and writes. Committing over its writes would lose them.
+  Result<void> StillHeld() const;
+
  private:
-  explicit FolderLock(int fd) : fd_(fd) {}
+  FolderLock(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
+  std::filesystem::path path_;
 };
 
 Result<std::unique_ptr<KeyValueStore::FolderLock>> KeyValueStore::FolderLock::Acquire(
-    const std::filesystem::path& folder, const StoreOptions& options) {
+    const std::filesystem::path& folder, const StoreOptions& options, bool readOnly) {
   std::filesystem::path lockPath = folder / kLockFileName;
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int fd = readOnly ? ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)
+                    : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 && readOnly && errno == ENOENT) {
+    return std::unique_ptr<FolderLock>(new FolderLock(-1, std::move(lockPath)));
+  }
   if (fd < 0) {
     return Failure{"cannot open the lock file " + Quoted(lockPath) + ": " + ErrnoText(errno)};
   }
@@ -246,18 +279,33 @@ Result<std::unique_ptr<KeyValueStore::FolderLock>> KeyValueStore::FolderLock::Ac
     return Failure{std::move(error)};
   }
   // The pid only improves the message above; failing to write it changes nothing else.
-  if (::ftruncate(fd, 0) == 0) {
+  if (!readOnly && ::ftruncate(fd, 0) == 0) {
     std::string pid = std::to_string(::getpid()) + "\n";
     [[maybe_unused]] ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
   }
-  return std::unique_ptr<FolderLock>(new FolderLock(fd));
+  return std::unique_ptr<FolderLock>(new FolderLock(fd, std::move(lockPath)));
+}
+
+Result<void> KeyValueStore::FolderLock::StillHeld() const {
+  if (fd_ < 0) {
+    return {};
+  }
+  struct stat held {};
+  struct stat atPath {};
+  if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &atPath) == 0 &&
+      held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino) {
+    return {};
+  }
+  return Failure{"the lock file " + Quoted(path_) +
+                 " was removed or replaced while the store was open, so another process may "
+                 "be writing to the save folder"};
 }
 
 class KeyValueStore::Database {
  public:
   // Opens and checks the file and loads every entry into `values`. Null with `problem` set when
   // the file is damaged or not ours (Damaged) or cannot be used at all (Failed).
-  static std::unique_ptr<Database> Open(const std::filesystem::path& file,
+  static std::unique_ptr<Database> Open(const std::filesystem::path& file, bool readOnly,
                                         const StoreOptions& options, Log& log,
                                         std::map<std::string, Value, std::less<>>& values,
                                         OpenProblem& problem);
@@ -280,7 +328,7 @@ class KeyValueStore::Database {
   explicit Database(sqlite3* db) : db_(db) {}
 
   bool Fail(OpenProblem& problem, int code, const std::string& step) const;
-  bool Check(const StoreOptions& options, OpenProblem& problem, bool& fresh);
+  bool Check(const StoreOptions& options, bool readOnly, OpenProblem& problem, bool& fresh);
   bool Prepare(OpenProblem& problem);
   bool Load(std::map<std::string, Value, std::less<>>& values, OpenProblem& problem) const;
   sqlite3_stmt* Get(StatementId id) const { return statements_[id].get(); }
@@ -296,8 +344,8 @@ bool KeyValueStore::Database::Fail(OpenProblem& problem, int code, const std::st
   return false;
 }
 
-bool KeyValueStore::Database::Check(const StoreOptions& options, OpenProblem& problem,
-                                    bool& fresh) {
+bool KeyValueStore::Database::Check(const StoreOptions& options, bool readOnly,
+                                    OpenProblem& problem, bool& fresh) {
   std::vector<std::string> report;
   int code = Query(db_, "PRAGMA quick_check",
                    [&](sqlite3_stmt* row) { report.push_back(ColumnText(row, 0)); });
@@ -350,6 +398,14 @@ bool KeyValueStore::Database::Check(const StoreOptions& options, OpenProblem& pr
     problem.outcome = OpenOutcome::Ok;
   }
 
+  if (readOnly) {
+    if (fresh) {
+      problem.outcome = OpenOutcome::Failed;
+      problem.detail = "the folder is read-only and holds no store yet";
+      return false;
+    }
+    return true;
+  }
   std::string journalMode;
   code = Query(db_, "PRAGMA journal_mode = WAL",
                [&](sqlite3_stmt* row) { journalMode = ColumnText(row, 0); });
@@ -435,7 +491,7 @@ bool KeyValueStore::Database::Prepare(OpenProblem& problem) {
 }
 
 std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
-    const std::filesystem::path& file, const StoreOptions& options, Log& log,
+    const std::filesystem::path& file, bool readOnly, const StoreOptions& options, Log& log,
     std::map<std::string, Value, std::less<>>& values, OpenProblem& problem) {
   std::string headerProblem = HeaderProblem(file);
   if (!headerProblem.empty()) {
@@ -444,8 +500,13 @@ std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
   }
   sqlite3* raw = nullptr;
   TakeIoFailure();
-  int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             IoFailureVfsName());
+  // Reading a WAL file needs its shared-memory file, which a read-only folder cannot hold;
+  // nothing can change the file there, so it is read as immutable.
+  int code = readOnly
+                 ? sqlite3_open_v2(ImmutableUri(file).c_str(), &raw,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, IoFailureVfsName())
+                 : sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                   IoFailureVfsName());
   std::unique_ptr<Database> database(new Database(raw));
   if (code != SQLITE_OK) {
     database->Fail(problem, code, "opening");
@@ -458,12 +519,12 @@ std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   bool fresh = false;
-  if (!database->Check(options, problem, fresh) || !database->Load(values, problem) ||
+  if (!database->Check(options, readOnly, problem, fresh) || !database->Load(values, problem) ||
       !database->Prepare(problem)) {
     values.clear();
     return nullptr;
   }
-  if (database->journalMode_ != "wal") {
+  if (!readOnly && database->journalMode_ != "wal") {
     // Happens on file systems without shared memory; FULL sync still keeps commits durable.
     log.Warning("Preferences file " + Quoted(file) + " runs in journal mode '" +
                 database->journalMode_ + "' instead of WAL");
@@ -561,7 +622,9 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
     return Failure{"cannot create the save folder " + Quoted(folder) + ": " + error.message()};
   }
 
-  Result<std::unique_ptr<FolderLock>> lock = FolderLock::Acquire(folder, options);
+  // A save on read-only media, or another user's, can still be read; commits then fail.
+  const bool readOnly = ::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+  Result<std::unique_ptr<FolderLock>> lock = FolderLock::Acquire(folder, options, readOnly);
   if (!lock) {
     return std::move(lock).TakeFailure();
   }
@@ -569,7 +632,8 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
   std::filesystem::path file = folder / kFileName;
   std::map<std::string, Value, std::less<>> values;
   OpenProblem problem;
-  std::unique_ptr<Database> database = Database::Open(file, options, log, values, problem);
+  std::unique_ptr<Database> database =
+      Database::Open(file, readOnly, options, log, values, problem);
   if (!database && problem.outcome == OpenOutcome::Damaged) {
     const Result<std::filesystem::path> aside = SetAside(file, SetAsideStamp());
     if (!aside) {
@@ -579,7 +643,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
     SyncFolder(folder);
     log.Warning("Preferences file " + Quoted(file) + " is not a valid store (" + problem.detail +
                 "); kept it as " + Quoted(*aside) + " and started a fresh store");
-    database = Database::Open(file, options, log, values, problem);
+    database = Database::Open(file, readOnly, options, log, values, problem);
   }
   if (!database) {
     return Failure{"cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
@@ -682,8 +746,11 @@ Result<void> KeyValueStore::Save() {
   if (!HasPendingChanges()) {
     return {};
   }
-  if (Result<void> committed = database_->Commit(deleteAllPending_, dirtyKeys_, values_);
-      !committed) {
+  Result<void> committed = lock_->StillHeld();
+  if (committed) {
+    committed = database_->Commit(deleteAllPending_, dirtyKeys_, values_);
+  }
+  if (!committed) {
     std::string message = "Could not save preferences to " + Quoted(filePath_) + ": " +
                           committed.Error() + "; " + std::to_string(PendingCount()) +
                           " pending changes kept for the next save";

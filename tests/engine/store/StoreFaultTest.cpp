@@ -519,6 +519,43 @@ TEST_F(StoreFaultTest, ASecondStoreInTheSameProcessIsRefusedUntilTheFirstCloses)
   EXPECT_TRUE(third) << test::ErrorOf(third);
 }
 
+// Deleting the lock file lets a second store in; the first must then not commit over what the
+// second wrote, whether the file is gone or replaced by the second's own.
+TEST_F(StoreFaultTest, AStoreWhoseLockFileWasRemovedRefusesToCommit) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "removed");
+    auto game = Open();
+    ASSERT_TRUE(game) << test::ErrorOf(game);
+    (*game)->SetInt("score", 100);
+    ASSERT_TRUE((*game)->Save());
+    fs::remove(folder.Path() / KeyValueStore::kLockFileName);
+    {
+      auto other = Open();
+      ASSERT_TRUE(other) << test::ErrorOf(other);
+      (*other)->SetInt("score", 5000);
+      ASSERT_TRUE((*other)->Save()) << "the other process's write is acknowledged";
+      if (!replaced) {
+        other->reset();
+        fs::remove(folder.Path() / KeyValueStore::kLockFileName);
+      }
+    }
+    capture.Clear();
+    (*game)->SetInt("score", 150);
+    const Result<void> refused = (*game)->Save();
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.Error().find("was removed or replaced while the store was open"),
+              std::string::npos)
+        << refused.Error();
+    EXPECT_TRUE((*game)->HasPendingChanges());
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines().front().level, LogLevel::Error);
+    game->reset();
+    auto reopened = Open();
+    ASSERT_TRUE(reopened) << test::ErrorOf(reopened);
+    EXPECT_EQ((*reopened)->GetInt("score"), 5000);
+  }
+}
+
 enum class Release { Exit, Kill };
 
 void PrintTo(Release release, std::ostream* out) {
