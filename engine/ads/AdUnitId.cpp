@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/EchoText.h"
+
 namespace engine {
 namespace {
 
@@ -46,7 +48,7 @@ std::string AdUnitIdError(std::string_view id) {
 
 std::string QuoteForLog(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (const char c : Excerpt(text)) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       quoted += '\\';

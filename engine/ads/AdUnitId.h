@@ -15,8 +15,8 @@ inline constexpr std::size_t kMaxAdUnitIdLength = 128;
 /// one or more ASCII letters, digits and '-'; the unit number is exactly 10 ASCII digits.
 std::string AdUnitIdError(std::string_view id);
 
-/// `text` in double quotes with quotes, backslashes and control bytes escaped, so that text
-/// from outside always stays one readable log line.
+/// `text` (its Excerpt) in double quotes with quotes, backslashes and control bytes escaped, so
+/// that text from outside always stays one readable log line.
 std::string QuoteForLog(std::string_view text);
 
 }  // namespace engine

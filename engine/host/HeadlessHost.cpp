@@ -86,7 +86,7 @@ int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& 
   if (runner) {
     const ScriptResult result = runner->RunFile(*options.script);
     if (result.outcome == ScriptOutcome::Failed) {
-      err << result.message << std::endl;
+      err << OneLine(result.message) << std::endl;
       status = kRunFailed;
     }
   } else {

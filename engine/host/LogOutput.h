@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
 
 namespace engine {
-
-/// `text` with control characters written as escapes (\n, \r, \t, \xNN), so that text from
-/// outside (data files, links, keys) can neither split a line nor forge one.
-std::string OneLine(std::string_view text);
 
 /// A log line as printed: info lines bare, others after their level ("warning: ..."), on one
 /// line (see OneLine), without the line break.

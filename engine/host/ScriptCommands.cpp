@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/EchoText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/host/FieldAccess.h"
@@ -86,7 +87,8 @@ void Must(Result<void> result) {
   }
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Words of the script and values it reads are echoed escaped and cut, as data errors are.
+std::string Quoted(std::string_view text) { return "'" + OneLine(Excerpt(text)) + "'"; }
 
 ScriptCommands::ScriptCommands(Engine& engine, const ScriptOptions& options, std::ostream& dumpOut,
                                const LogCapture& log)

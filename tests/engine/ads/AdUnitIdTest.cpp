@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ads/AdUnitId.h"
+#include "engine/core/EchoText.h"
 
 namespace engine {
 namespace {
@@ -77,7 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
                     QuoteCase{"NewlineForgesNoLine", "id\nerror: fake", "\"id\\x0aerror: fake\""},
                     QuoteCase{"EscapeSequence", "\x1b[2J", "\"\\x1b[2J\""},
                     QuoteCase{"Delete", "a\x7f", "\"a\\x7f\""},
-                    QuoteCase{"Utf8Kept", "caf\xc3\xa9", "\"caf\xc3\xa9\""}));
+                    QuoteCase{"Utf8Kept", "caf\xc3\xa9", "\"caf\xc3\xa9\""},
+                    QuoteCase{
+                        "HugeIdIsCut", std::string(10 << 20, '7'),
+                        "\"" + std::string(kMostEchoedChars, '7') + "... (10485760 bytes)\""}));
 
 }  // namespace
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "engine/core/EchoText.h"
 #include "engine/services/Network.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Text.h"
 
 namespace engine::test {
@@ -65,6 +67,18 @@ TEST_F(ScriptCommandTest, ScriptMistakesAreReportedLikeFailures) {
     EXPECT_EQ(Failure(c.line), std::string("lodge.tgs:1: ") + c.message) << c.line;
   }
   EXPECT_EQ(engine.Time().FrameCount(), 0u) << "a refused command steps nothing";
+}
+
+TEST_F(ScriptCommandTest, EchoedWordsAreEscapedAndCutToAReadableLength) {
+  EXPECT_EQ(Failure("network \x1b[2Jon"), "lodge.tgs:1: network takes on or off, not '\\x1B[2Jon'");
+  const std::string longWord(10000, 'x');
+  EXPECT_EQ(Failure("network " + longWord), "lodge.tgs:1: network takes on or off, not '" +
+                                                std::string(kMostEchoedChars, 'x') +
+                                                "... (10000 bytes)'");
+  store.SetString("adUnit", longWord);
+  EXPECT_EQ(Failure("expect text adUnit short"),
+            "lodge.tgs:1: expected text 'short' under 'adUnit', found text '" +
+                std::string(kMostEchoedChars, 'x') + "... (10000 bytes)'");
 }
 
 TEST_F(ScriptCommandTest, FramesAndWaitStepTheRunsFixedStep) {
