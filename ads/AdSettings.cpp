@@ -37,6 +37,13 @@ engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   if (!root.is_object()) {
     return Failure("(top level)", std::string("must be an object, found ") + root.type_name());
   }
+  // The file's sections: the ad units, read here, and the menu's settings, read by the menu.
+  if (engine::Result<void> sections = engine::ReadData([&] {
+        engine::DataReader(root, std::string(kSettingsFile), "").OnlyFields({"ads", "menu"});
+      });
+      !sections) {
+    return std::move(sections).TakeFailure();
+  }
   const auto ads = root.find("ads");
   if (ads == root.end()) {
     return Failure("ads", "missing");
@@ -46,6 +53,7 @@ engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   }
   const engine::DataReader reader(*ads, std::string(kSettingsFile), "ads");
   return engine::ReadData([&] {
+    reader.OnlyFields({"interstitial", "rewarded", "banner"});
     AdSettings settings;
     settings.interstitial = ReadUnitId(reader, "interstitial");
     settings.rewarded = ReadUnitId(reader, "rewarded");

@@ -91,7 +91,8 @@ std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine
 }  // namespace
 
 engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engine::Engine& engine) {
-  const engine::Result<std::string> text = engine.Get<engine::Assets>().LoadText(kLevelsFile);
+  const engine::Result<std::string> text =
+      engine.Get<engine::Assets>().LoadText(kLevelsFile, engine::Assets::kMostDataFileBytes);
   if (!text) {
     return engine::Failure{text.Error()};
   }

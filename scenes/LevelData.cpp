@@ -35,6 +35,7 @@ std::vector<LevelData> ReadLevels(const nlohmann::json& root, const std::string&
   if (!root.is_object()) {
     throw DataError(fileName + ": must hold a JSON object");
   }
+  DataReader(root, fileName, "").OnlyFields({"world", "levels"});
   const auto list = root.find("levels");
   if (list == root.end()) {
     throw DataError(fileName + ": levels: missing");

@@ -52,7 +52,7 @@ std::string Quoted(std::string_view name) {
 
 }  // namespace
 
-Result<std::string> Assets::LoadText(std::string_view name) const {
+Result<std::string> Assets::LoadText(std::string_view name, std::uintmax_t mostBytes) const {
   const std::string asset = "Asset " + Quoted(name);
   if (const std::string problem = NameProblem(name); !problem.empty()) {
     return Failure{asset + " refused: " + problem};
@@ -75,6 +75,11 @@ Result<std::string> Assets::LoadText(std::string_view name) const {
   if (!std::filesystem::is_regular_file(file, error)) {
     return Failure{asset + " (" + file.string() + ") is not a regular file"};
   }
+  if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+      !error && size > mostBytes) {
+    return Failure{asset + " (" + file.string() + ") is " + std::to_string(size) +
+                   " bytes, more than the " + std::to_string(mostBytes) + " it may hold"};
+  }
   // Open the resolved path, not the name: links in the name are not followed a second time.
   std::ifstream in(file, std::ios::binary);
   if (!in.is_open()) {
@@ -89,7 +94,7 @@ Result<std::string> Assets::LoadText(std::string_view name) const {
 }
 
 Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
-  const Result<std::string> text = LoadText(name);
+  const Result<std::string> text = LoadText(name, kMostDataFileBytes);
   if (!text) {
     return Failure{text.Error()};
   }

@@ -1,6 +1,7 @@
 #pragma once
 /// Packaged data assets (levels, settings) read by name from the game's data folder.
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -23,10 +24,17 @@ class Assets final : public Module {
   /// The folder as given to the constructor.
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
+  /// Largest asset read, bytes (sounds and models).
+  static constexpr std::uintmax_t kMostAssetBytes = std::uintmax_t{64} << 20;
+  /// Largest data file (JSON) read, bytes: the game's own are a few kilobytes.
+  static constexpr std::uintmax_t kMostDataFileBytes = std::uintmax_t{4} << 20;
+
   /// The bytes of the file `name` ('/'-separated, relative to the data folder), or an error
-  /// line that names the asset and its file.
-  Result<std::string> LoadText(std::string_view name) const;
-  /// The file `name` parsed as JSON; a parse error names the file, line and column.
+  /// line that names the asset and its file; a file above `mostBytes` is refused unread.
+  Result<std::string> LoadText(std::string_view name,
+                               std::uintmax_t mostBytes = kMostAssetBytes) const;
+  /// The file `name` (at most kMostDataFileBytes) parsed as JSON; a parse error names the file,
+  /// line and column.
   Result<nlohmann::json> LoadJson(std::string_view name) const;
 
  private:

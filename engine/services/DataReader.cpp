@@ -10,7 +10,8 @@ DataReader::DataReader(const Json& object, std::string fileName, std::string pla
     : object_(object), fileName_(std::move(fileName)), place_(std::move(place)) {}
 
 void DataReader::Fail(std::string_view field, const std::string& problem) const {
-  throw DataError(fileName_ + ": " + place_ + "." + std::string(field) + ": " + problem);
+  const std::string at = place_.empty() ? std::string(field) : place_ + "." + std::string(field);
+  throw DataError(fileName_ + ": " + at + ": " + problem);
 }
 
 const DataReader::Json* DataReader::Find(std::string_view field) const {

@@ -27,7 +27,12 @@ class DataError : public std::runtime_error {
 template <class Read>
 Result<std::invoke_result_t<Read&>> ReadData(Read&& read) {
   try {
-    return read();
+    if constexpr (std::is_void_v<std::invoke_result_t<Read&>>) {
+      read();
+      return {};
+    } else {
+      return read();
+    }
   } catch (const DataError& error) {
     return Failure{error.what()};
   }
@@ -39,6 +44,7 @@ class DataReader {
  public:
   using Json = nlohmann::json;
 
+  /// `place` is empty for the file's top level.
   DataReader(const Json& object, std::string fileName, std::string place);
 
   [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;

@@ -31,7 +31,7 @@ TEST(AdSettingsTest, ThePackagedSettingsHoldThreeDistinctWellFormedUnits) {
 
 TEST(AdSettingsTest, EachFormatGetsTheUnitWrittenUnderItsOwnName) {
   engine::test::ScratchFolder data;
-  data.Write("settings.json", R"({"links": {"store": "x"}, "ads": {
+  data.Write("settings.json", R"({"menu": {"storePage": "x"}, "ads": {
       "banner": "pub-3/3333333333", "interstitial": "pub-1/1111111111",
       "rewarded": "pub-2/2222222222"}})");
   const engine::Result<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
@@ -80,7 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettingsCase{"NumberBeyondADouble", R"({"ads": {"banner": 1e400}})", "not valid JSON"},
         BadSettingsCase{"TopLevelNotAnObject", R"(["ads"])",
                         "settings.json: (top level): must be an object, found array"},
-        BadSettingsCase{"NoAds", R"({"links": {}})", "settings.json: ads: missing"},
+        BadSettingsCase{"NoAds", R"({"menu": {}})", "settings.json: ads: missing"},
+        BadSettingsCase{"UnknownSection", R"({"ads": {}, "adz": {}})",
+                        "settings.json: adz: unknown field"},
+        BadSettingsCase{"MisspeltUnit",
+                        std::string(R"({"ads": {"interstitial": "pub-1/1111111111", )") +
+                            kGoodRewarded + ", " + kGoodBanner +
+                            R"(, "bannner": "pub-3/3333333333"}})",
+                        "settings.json: ads.bannner: unknown field"},
         BadSettingsCase{"AdsNotAnObject", R"({"ads": "pub-1/1111111111"})",
                         "settings.json: ads: must be an object, found string"},
         BadSettingsCase{

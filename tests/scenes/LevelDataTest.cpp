@@ -75,6 +75,7 @@ TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
       {R"({"world": {}, "levels": [)" + kGood + "]}",
        "levels.json: levels: must be a list of 10 levels, found 1 entries"},
       {LevelsWith(kGood) + "x", "levels.json: not valid JSON"},
+      {R"({"world": {}, "levles": []})", "levels.json: levles: unknown field"},
       {LevelsWith(kGood, 2, R"({"spawn": {"clearing": 1e400}, "enterTotalEnimes": 1})"),
        "levels.json: not valid JSON (a number too large for a double)"},
       {LevelsWith(kGood, 2, R"({"spawn": {"clearing": 1}, "enterTotalEnimes": -1e400})"),

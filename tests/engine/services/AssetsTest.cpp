@@ -71,6 +71,19 @@ TEST_F(AssetsTest, BadJsonNamesTheFileAndThePlace) {
   EXPECT_NE(result.Error().find("line 3"), std::string::npos) << result.Error();
 }
 
+TEST_F(AssetsTest, AFileAboveItsLimitIsRefusedUnread) {
+  // Hundreds of megabytes of whitespace would be read and parsed for seconds.
+  scratch_.Write("data/padded.json", std::string(Assets::kMostDataFileBytes, ' ') + "{}");
+  const auto json = assets_.LoadJson("padded.json");
+  ASSERT_FALSE(json);
+  EXPECT_NE(json.Error().find("padded.json"), std::string::npos) << json.Error();
+  EXPECT_NE(json.Error().find("is 4194306 bytes, more than the 4194304 it may hold"),
+            std::string::npos)
+      << json.Error();
+  EXPECT_TRUE(assets_.LoadText("padded.json")) << "other assets may be larger";
+  EXPECT_FALSE(assets_.LoadText("padded.json", 1000));
+}
+
 TEST_F(AssetsTest, FolderIsNotAnAsset) {
   const auto result = assets_.LoadText("fonts");
   ASSERT_FALSE(result);
