@@ -109,4 +109,28 @@ Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
   }
 }
 
+std::vector<std::string> Assets::List(std::string_view extension) const {
+  std::vector<std::string> names;
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::canonical(dataFolder_, error);
+  if (error) {
+    return names;
+  }
+  // Directory links are not followed; file links only count when they stay inside.
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+    const std::string relative = it->path().lexically_relative(folder).generic_string();
+    if (!relative.ends_with(extension)) {
+      continue;
+    }
+    std::error_code fileError;
+    const std::filesystem::path file = std::filesystem::canonical(it->path(), fileError);
+    if (!fileError && IsInside(file, folder) && std::filesystem::is_regular_file(file, fileError)) {
+      names.push_back(relative);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Module.h"
 #include "engine/core/Result.h"
@@ -36,6 +37,9 @@ class Assets final : public Module {
   /// The file `name` (at most kMostDataFileBytes) parsed as JSON; a parse error names the file,
   /// line and column.
   Result<nlohmann::json> LoadJson(std::string_view name) const;
+  /// Names ('/'-separated, sorted) of the regular files anywhere below the data folder whose
+  /// names end in `extension` (e.g. ".json"); links that lead outside the folder are left out.
+  std::vector<std::string> List(std::string_view extension) const;
 
  private:
   std::filesystem::path dataFolder_;

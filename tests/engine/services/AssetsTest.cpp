@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ResultText.h"
 #include "ScratchFolder.h"
@@ -54,6 +55,14 @@ TEST_F(AssetsTest, WorksWhenTheDataFolderItselfIsALink) {
   const Assets linked(scratch_.Path() / "data-link");
   EXPECT_TRUE(linked.LoadText("levels.json"));
   EXPECT_FALSE(linked.LoadText("up/secret.txt"));
+}
+
+TEST_F(AssetsTest, ListsFilesByExtensionWithoutLeavingTheFolder) {
+  // The link to secret.txt and everything behind the "up" link stay out.
+  EXPECT_EQ(assets_.List(".txt"), (std::vector<std::string>{"fonts/readme.txt"}));
+  EXPECT_EQ(assets_.List(".json"),
+            (std::vector<std::string>{"alias.json", "broken.json", "levels.json"}));
+  EXPECT_TRUE(assets_.List(".png").empty());
 }
 
 TEST_F(AssetsTest, MissingFileNamesTheFile) {

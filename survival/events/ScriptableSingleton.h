@@ -1,0 +1,56 @@
+#pragma once
+/// Base of a data asset of which one instance is expected, loaded from the packaged data.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Assets.h"
+#include "survival/events/FrameworkLog.h"
+
+namespace Thornvale {
+
+/// A data asset is a JSON file anywhere below the data folder whose "type" names its class.
+/// T supplies `static constexpr const char* kAssetType` and
+/// `static std::shared_ptr<T> FromJson(const nlohmann::json&, std::string& error)`.
+template <class T>
+class ScriptableSingleton {
+ public:
+  /// The stored asset; when there is none, every asset of T in `engine`'s data is loaded and the
+  /// first (by file name) is stored. None found: an error is logged and null returned, and the
+  /// search runs again on the next call. An asset that does not read is logged and skipped.
+  static std::shared_ptr<const T> Instance(engine::Engine& engine) {
+    auto* assets = engine.Find<engine::Assets>();
+    if (instance_ && assets && assets->DataFolder() == folder_) {
+      return instance_;
+    }
+    instance_.reset();
+    if (assets) {
+      for (const std::string& name : assets->List(".json")) {
+        engine::AssetResult<nlohmann::json> json = assets->LoadJson(name);
+        if (!json || !json.value->is_object() || json.value->value("type", "") != T::kAssetType) {
+          continue;
+        }
+        std::string error;
+        if (std::shared_ptr<T> loaded = T::FromJson(*json.value, error)) {
+          instance_ = std::move(loaded);
+          folder_ = assets->DataFolder();
+          return instance_;
+        }
+        engine.GetLog().Error(name + ": " + error);
+      }
+    }
+    LogError(engine.GetLog(), "ScriptableSingleton",
+             std::string("No object of type '") + T::kAssetType + "' was found in the project!");
+    return nullptr;
+  }
+
+ private:
+  static inline std::shared_ptr<const T> instance_;
+  static inline std::filesystem::path folder_;
+};
+
+}  // namespace Thornvale
