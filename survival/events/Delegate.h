@@ -2,6 +2,7 @@
 /// A callable bound to a receiver, comparable by receiver and operation, that stops calling once
 /// a receiving scene component is destroyed.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>

@@ -9,13 +9,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Assets.h"
+#include "engine/services/DataReader.h"
 #include "survival/events/FrameworkLog.h"
 
 namespace Thornvale {
 
 /// A data asset is a JSON file anywhere below the data folder whose "type" names its class.
 /// T supplies `static constexpr const char* kAssetType` and
-/// `static std::shared_ptr<T> FromJson(const nlohmann::json&, std::string& error)`.
+/// `static std::shared_ptr<T> FromJson(const nlohmann::json&, const std::string& fileName)`,
+/// which throws engine::DataError naming the file, the place and the field.
 template <class T>
 class ScriptableSingleton {
  public:
@@ -34,13 +36,13 @@ class ScriptableSingleton {
         if (!json || !json.value->is_object() || json.value->value("type", "") != T::kAssetType) {
           continue;
         }
-        std::string error;
-        if (std::shared_ptr<T> loaded = T::FromJson(*json.value, error)) {
-          instance_ = std::move(loaded);
+        try {
+          instance_ = T::FromJson(*json.value, name);
           folder_ = assets->DataFolder();
           return instance_;
+        } catch (const engine::DataError& error) {
+          engine.GetLog().Error(error.what());
         }
-        engine.GetLog().Error(name + ": " + error);
       }
     }
     LogError(engine.GetLog(), "ScriptableSingleton",

@@ -9,6 +9,7 @@
 #include "ScratchFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Assets.h"
+#include "engine/services/DataReader.h"
 #include "survival/events/EntityBehaviour.h"
 #include "survival/events/GUIBehaviour.h"
 #include "survival/events/GameController.h"
@@ -38,13 +39,9 @@ class Weather : public engine::Behaviour<Weather, MonoSingleton<Weather>> {
 struct Almanac {
   static constexpr const char* kAssetType = "Almanac";
   int days = 0;
-  static std::shared_ptr<Almanac> FromJson(const nlohmann::json& json, std::string& error) {
-    if (!json.contains("days") || !json["days"].is_number_integer()) {
-      error = "days: must be a whole number";
-      return nullptr;
-    }
+  static std::shared_ptr<Almanac> FromJson(const nlohmann::json& json, const std::string& file) {
     auto almanac = std::make_shared<Almanac>();
-    almanac->days = json["days"];
+    engine::DataReader(json, file, "almanac").Integer("days", almanac->days, 1, 1000);
     return almanac;
   }
 };
@@ -166,7 +163,7 @@ TEST(ScriptableSingletonTest, LoadsTheFirstAssetOfItsTypeOrReportsThatThereIsNon
   auto almanac = ScriptableSingleton<Almanac>::Instance(engine);
   ASSERT_NE(almanac, nullptr);
   EXPECT_EQ(almanac->days, 365);
-  EXPECT_TRUE(log.Contains("world/a.json: days: must be a whole number"));
+  EXPECT_TRUE(log.Contains("world/a.json: almanac.days:"));
   EXPECT_EQ(ScriptableSingleton<Almanac>::Instance(engine), almanac);
 }
 
