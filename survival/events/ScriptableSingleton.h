@@ -32,12 +32,12 @@ class ScriptableSingleton {
     instance_.reset();
     if (assets) {
       for (const std::string& name : assets->List(".json")) {
-        engine::AssetResult<nlohmann::json> json = assets->LoadJson(name);
-        if (!json || !json.value->is_object() || json.value->value("type", "") != T::kAssetType) {
+        engine::Result<nlohmann::json> json = assets->LoadJson(name);
+        if (!json || !json->is_object() || json->value("type", "") != T::kAssetType) {
           continue;
         }
         try {
-          instance_ = T::FromJson(*json.value, name);
+          instance_ = T::FromJson(*json, name);
           folder_ = assets->DataFolder();
           return instance_;
         } catch (const engine::DataError& error) {
