@@ -51,6 +51,7 @@ struct Parsed {
   std::string logFile;
   std::string script;
   std::string ads = "house";
+  std::string scene;
   PrefsRequest prefs;
 };
 
@@ -105,6 +106,8 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                  "Advertisements: house (the default) or off (every load fails)")
       ->type_name("house|off")
       ->check(CLI::IsMember({"house", "off"}));
+  app.add_option("--scene", parsed.scene, "Open the scene NAME instead of the first one")
+      ->type_name("NAME");
   app.add_option("--assets", parsed.assetsFolder, "Packaged data folder")
       ->type_name("DIR")
       ->check(CLI::ExistingDirectory);
@@ -156,7 +159,11 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
     run.script = parsed.script;
   }
   run.ads = parsed.ads == "off" ? engine::AdSource::Off : engine::AdSource::House;
-  return engine::RunHeadless(game, run, out, err);
+  engine::Game opened = game;
+  if (!parsed.scene.empty()) {
+    opened.firstScene = parsed.scene;
+  }
+  return engine::RunHeadless(opened, run, out, err);
 }
 
 }  // namespace app

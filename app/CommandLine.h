@@ -2,7 +2,7 @@
 /// The `tallgrass` command line:
 ///
 ///   tallgrass [--headless] [--step SECONDS] [--seed N] [--data-dir DIR] [--log FILE]
-///             [--seconds S] [--script FILE] [--assets DIR] [--ads house|off]
+///             [--seconds S] [--script FILE] [--scene NAME] [--assets DIR] [--ads house|off]
 ///   tallgrass [--data-dir DIR] prefs list | get KEY | set int|float|text KEY VALUE
 ///                                  | delete KEY | reset
 
@@ -19,8 +19,9 @@ inline constexpr int kBadCommandLine = 2;
 /// Runs the command line `argv` (argv[0] is the program). There is no windowed host in this
 /// build: without --headless the first line printed says so and the run is headless. The save
 /// folder defaults to KeyValueStore::DefaultFolder(kSaveFolderName), the packaged data to
-/// `dataFolder`. A bad value prints one error line to `err` and returns kBadCommandLine;
-/// otherwise returns what RunHeadless or RunPrefs returns.
+/// `dataFolder`; --scene opens that scene instead of the game's first one. A bad value prints one
+/// error line to `err` and returns kBadCommandLine; otherwise returns what RunHeadless or RunPrefs
+/// returns.
 int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                    const std::filesystem::path& dataFolder, std::ostream& out, std::ostream& err);
 

@@ -11,6 +11,7 @@
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/survival/SurvivalSandbox.h"
 
 namespace scenes {
 
@@ -36,6 +37,7 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
   });
   engine.RegisterScene("LoadingScene", BuildLoading);
   engine.RegisterScene("GamePlay", [content](engine::Engine& e) { BuildGamePlay(e, *content); });
+  engine.RegisterScene(kSurvivalSandboxScene, BuildSurvivalSandbox);
   return {};
 }
 

@@ -196,6 +196,23 @@ TEST_F(HeadlessRunTest, AFirstSceneThatIsNotRegisteredIsAStartUpError) {
   EXPECT_EQ(run.err, "tallgrass: the first scene 'Camp' is not registered\n");
 }
 
+TEST_F(HeadlessRunTest, SceneOpensTheNamedSceneInsteadOfTheFirstOne) {
+  const engine::Game game = WithScenes([](Engine& e) -> engine::Result<void> {
+    e.RegisterScene("Camp", [](Engine&) {});
+    e.RegisterScene("Lake", [](Engine&) {});
+    return {};
+  });
+  const std::string script = WriteScript("lake.tgs", "expect scene Lake\n");
+  const Outcome lake = RunTallgrass(
+      {"--headless", "--scene", "Lake", "--script", script, "--data-dir", Data()}, game);
+  EXPECT_EQ(lake.status, 0) << lake.err;
+
+  const Outcome nowhere =
+      RunTallgrass({"--headless", "--scene", "Nowhere", "--data-dir", Data()}, game);
+  EXPECT_EQ(nowhere.status, kRunFailed);
+  EXPECT_EQ(nowhere.err, "tallgrass: the first scene 'Nowhere' is not registered\n");
+}
+
 TEST_F(HeadlessRunTest, BadGameDataStopsTheRunBeforeAnythingIsPlayed) {
   const engine::Game game = WithScenes([](Engine&) -> engine::Result<void> {
     return engine::Failure{"levels.json: world.size: must be a number"};

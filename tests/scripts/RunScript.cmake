@@ -1,4 +1,5 @@
-# Runs one script through tallgrass (on the packaged data, or on ASSETS when set) and checks how
+# Runs one script through tallgrass (on the packaged data, or on ASSETS when set; from SCENE
+# instead of the first scene when set) and checks how
 # it ended: exit status 0, or with FAILS_WITH
 # set, exit status 1 and a failure line matching FAILS_WITH (so a failing script is proved to be
 # reported, not merely to crash).
@@ -12,6 +13,9 @@ if(ASSETS)
 endif()
 if(NOT "${ADS}" STREQUAL "")
   list(APPEND assets_args --ads ${ADS})
+endif()
+if(SCENE)
+  list(APPEND assets_args --scene ${SCENE})
 endif()
 execute_process(
   COMMAND ${TALLGRASS} --headless --script ${SCRIPT} --data-dir ${SAVE_DIR} ${assets_args}

@@ -6,7 +6,8 @@
 #include "SurvivalScene.h"
 #include "engine/services/Keyboard.h"
 #include "survival/ai/AIGroup.h"
-#include "survival/ai/SceneUtilities.h"
+#include "survival/ai/CannibalResetter.h"
+#include "survival/ai/DisableAtStart.h"
 #include "survival/ai/TimeOfDay.h"
 #include "survival/events/AIEventHandler.h"
 

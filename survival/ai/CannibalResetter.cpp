@@ -1,4 +1,4 @@
-#include "survival/ai/SceneUtilities.h"
+#include "survival/ai/CannibalResetter.h"
 
 #include "engine/core/Engine.h"
 #include "engine/services/Keyboard.h"
@@ -25,14 +25,6 @@ void CannibalResetter::ResetCannibals() {
     if (point) {
       const engine::Transform& at = point->GetTransform();
       GetEngine().Instantiate(*m_CannibalPrefab, at.Position(), at.Rotation(), m_Container.Get());
-    }
-  }
-}
-
-void DisableAtStart::Start() {
-  for (const auto& object : m_Objects) {
-    if (object) {
-      object->SetActive(false);
     }
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
-/// Two small scene utilities beside the agent groups: rebuilding a fixed set of scripted agents
-/// on demand, and switching objects off when the scene starts.
+/// Rebuilds a fixed set of scripted agents on demand.
 
 #include <vector>
 
@@ -30,16 +29,4 @@ class CannibalResetter : public engine::Behaviour<CannibalResetter> {
 
   /// Destroys the container's children and places a new agent at every placement.
   void ResetCannibals();
-};
-
-/// Deactivates its objects before the first frame.
-class DisableAtStart : public engine::Behaviour<DisableAtStart> {
- public:
-  std::vector<engine::Ref<engine::Object>> m_Objects;
-
-  static void Describe(engine::TypeBuilder<DisableAtStart>& type) {
-    type.Name("DisableAtStart").Field("m_Objects", &DisableAtStart::m_Objects);
-  }
-
-  void Start() override;
 };
