@@ -12,6 +12,7 @@
 #include "game/GameStore.h"
 #include "game/LevelManager.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 #include "kit/WeaponBehavior.h"
 
@@ -221,13 +222,13 @@ void GameManager::btn_Next() {
   if (level >= 1 && level <= kLastLevelWithEliteMission) {
     store.SetInt(keys::kEliteMissionPanel, 1);
   }
-  GetEngine().LoadScene("MainMenu");
+  GetEngine().LoadScene(scene::kMainMenu);
 }
 
 void GameManager::btn_Replay() {
   RequestInterstitial();
   // The loading scene brings "GamePlay" back with the same stored level.
-  GetEngine().LoadScene("LoadingScene");
+  GetEngine().LoadScene(scene::kLoading);
 }
 
 void GameManager::btn_MainMenu() {
@@ -237,7 +238,7 @@ void GameManager::btn_MainMenu() {
 
 engine::Routine GameManager::lateMenuGo() {
   co_await engine::Seconds(kMenuDelaySeconds);
-  GetEngine().LoadScene("MainMenu");
+  GetEngine().LoadScene(scene::kMainMenu);
 }
 
 void GameManager::SettingOn() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameStore.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 #include "game/TimedLevel.h"
 
@@ -104,17 +105,17 @@ void LevelSelection::btn_back() {
 
 engine::Routine LevelSelection::LoadLoading() {
   co_await engine::Seconds(2);
-  GetEngine().LoadScene("LoadingScene");
+  GetEngine().LoadScene(scene::kLoading);
 }
 
 engine::Routine LevelSelection::LoadLoadings() {
   co_await engine::Seconds(1);
-  GetEngine().LoadScene("LoadingScene");
+  GetEngine().LoadScene(scene::kLoading);
 }
 
 engine::Routine LevelSelection::Backtomenu() {
   co_await engine::Seconds(1);
-  GetEngine().LoadScene("MainMenu");
+  GetEngine().LoadScene(scene::kMainMenu);
 }
 
 }  // namespace game

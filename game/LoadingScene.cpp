@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/BusyIndicator.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -9,7 +10,7 @@ void LoadingScene::Start() {
   // A replay arrives here from a frozen end panel.
   GetEngine().Time().SetTimeScale(1.0f);
   GetEngine().Get<engine::BusyIndicator>().Show(engine::BusyStyle::Large);
-  GetEngine().LoadScene("GamePlay");
+  GetEngine().LoadScene(scene::kGamePlay);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/LevelSelection.h"
+#include "game/SceneNames.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void SplashScene::Start() {
 
 engine::Routine SplashScene::lateStart() {
   co_await engine::Seconds(3);
-  GetEngine().LoadScene("MainMenu");
+  GetEngine().LoadScene(scene::kMainMenu);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 namespace kit {
 
-/// The player's object carries the tag "Player" and sits on layer 11.
+/// The player's object carries the tag "Player" and sits on the player layer (the game names it).
 class FPSPlayer : public engine::Behaviour<FPSPlayer> {
  public:
   /// The live player.

@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/GameStore.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 
 namespace menus {
@@ -195,7 +196,7 @@ void MainMenuUI::RefreshCounters() {
 
 void MainMenuUI::btn_Play() {
   PlaySound();
-  GetEngine().LoadScene("LevelSelection");
+  GetEngine().LoadScene(game::scene::kLevelSelection);
 }
 
 void MainMenuUI::AcceptPrivacyPolicy() {

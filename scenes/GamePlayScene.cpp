@@ -4,13 +4,13 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/services/Assets.h"
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
+#include "game/Layers.h"
 #include "game/LevelManager.h"
 #include "game/MissionUI.h"
 #include "game/ScoreScript.h"
@@ -33,7 +33,7 @@ constexpr float kEyeHeight = 1.7f;
 kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager) {
   engine::Object& player = engine.CreateObject("Player");
   player.SetTag("Player");
-  player.SetLayer(engine::kPlayerLayer);
+  player.SetLayer(game::kPlayerLayer);
   auto& fps = player.AddComponent<kit::FPSPlayer>();
   fps.PainSound = player.AddComponent<engine::AudioSource>();
 

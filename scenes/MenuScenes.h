@@ -14,9 +14,6 @@ struct AdSettings;
 
 namespace scenes {
 
-/// Name of the first scene of the game.
-inline constexpr const char* kSplashScene = "Splash";
-
 /// The splash: the title, the busy indicator, and after 3 s the main menu. The ads manager is
 /// made here, once per run, and lives on across scenes.
 void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads);

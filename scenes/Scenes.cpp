@@ -5,6 +5,8 @@
 #include "ads/AdSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Assets.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "menus/MenuSettings.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScene.h"
@@ -29,18 +31,22 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
   if (!menu) {
     return std::move(menu).TakeFailure();
   }
+  game::SetUpLayers(engine);
   RegisterGameAudio(engine);
-  engine.RegisterScene(kSplashScene, [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
-  engine.RegisterScene("MainMenu", [menu = *menu](engine::Engine& e) { BuildMainMenu(e, menu); });
-  engine.RegisterScene("LevelSelection", [levels = content->levels.size()](engine::Engine& e) {
-    BuildLevelSelection(e, levels);
-  });
-  engine.RegisterScene("LoadingScene", BuildLoading);
-  engine.RegisterScene("GamePlay", [content](engine::Engine& e) { BuildGamePlay(e, *content); });
+  engine.RegisterScene(game::scene::kSplash,
+                       [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
+  engine.RegisterScene(game::scene::kMainMenu,
+                       [menu = *menu](engine::Engine& e) { BuildMainMenu(e, menu); });
+  engine.RegisterScene(
+      game::scene::kLevelSelection,
+      [levels = content->levels.size()](engine::Engine& e) { BuildLevelSelection(e, levels); });
+  engine.RegisterScene(game::scene::kLoading, BuildLoading);
+  engine.RegisterScene(game::scene::kGamePlay,
+                       [content](engine::Engine& e) { BuildGamePlay(e, *content); });
   engine.RegisterScene(kSurvivalSandboxScene, BuildSurvivalSandbox);
   return {};
 }
 
-std::string FirstScene() { return kSplashScene; }
+std::string FirstScene() { return game::scene::kSplash; }
 
 }  // namespace scenes

@@ -12,6 +12,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/Layers.h"
+#include "game/SceneNames.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
 
@@ -28,9 +30,10 @@ const scenes::world::World& GameWorld() {
 // The world in an engine with physics, one frame stepped so every collider has joined.
 struct WorldRig {
   WorldRig() : physics(engine.AddModule(std::make_unique<engine::Physics>(engine))) {
-    engine.RegisterScene("GamePlay",
+    game::SetUpLayers(engine);
+    engine.RegisterScene(game::scene::kGamePlay,
                          [](engine::Engine& e) { scenes::world::BuildWorld(e, GameWorld()); });
-    engine.LoadScene("GamePlay");
+    engine.LoadScene(game::scene::kGamePlay);
     engine.Step(kFrame);
   }
 
@@ -108,7 +111,7 @@ void BM_KinematicBodies(benchmark::State& state) {
   std::vector<Walker> walkers;
   for (int i = 0; i < state.range(0); ++i) {
     engine::Object& animal = rig.engine.CreateObject("Animal");
-    animal.SetLayer(engine::kAnimalLayer);
+    animal.SetLayer(game::kAnimalLayer);
     auto& box = animal.AddComponent<engine::BoxCollider>();
     box.size = {1.0f, 1.4f, 2.0f};
     box.isTrigger = true;

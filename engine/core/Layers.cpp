@@ -8,8 +8,6 @@ LayerNames::LayerNames() {
   names_[2] = "Ignore Raycast";
   names_[4] = "Water";
   names_[5] = "UI";
-  names_[kPlayerLayer] = "Player";
-  names_[kAnimalLayer] = "Animal";
 }
 
 const std::string& LayerNames::Name(int layer) const {

@@ -9,19 +9,21 @@
 
 namespace engine {
 
-/// Layers the game relies on by number.
+/// The layer every new object starts on.
 inline constexpr int kDefaultLayer = 0;
-inline constexpr int kPlayerLayer = 11;
-inline constexpr int kAnimalLayer = 20;
+/// Layers are numbered 0 to kLayerCount - 1.
 inline constexpr int kLayerCount = 32;
 
 /// A set of layers as 32 bits (bit n = layer n).
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 
-/// Layer names of one engine; unnamed layers have the empty name.
+/// Layer names of one engine; unnamed layers have the empty name. The engine names its own
+/// layers (0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI"); the game
+/// names the rest it uses.
 class LayerNames {
  public:
+  /// The engine's own layers named, the rest unnamed.
   LayerNames();
 
   /// The name of layer 0 to 31 (empty when unnamed or out of range).

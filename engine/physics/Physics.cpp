@@ -24,6 +24,12 @@ std::vector<Collider*> Physics::OverlapSphere(glm::vec3 centre, float radius, La
   return world_->OverlapSphere(centre, radius, layerMask, triggers);
 }
 
+const LayerCollisionMatrix& Physics::LayerCollisions() const { return world_->LayerCollisions(); }
+
+void Physics::SetLayerCollisions(const LayerCollisionMatrix& layers) {
+  world_->SetLayerCollisions(layers);
+}
+
 void Physics::OnPhysics(float deltaSeconds) { world_->Advance(deltaSeconds); }
 
 }  // namespace engine

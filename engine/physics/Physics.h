@@ -9,6 +9,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Module.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 
 namespace engine {
 
@@ -76,6 +77,11 @@ class Physics final : public Module {
   std::vector<Collider*> OverlapSphere(glm::vec3 centre, float radius,
                                        LayerMask layerMask = kAllLayers,
                                        TriggerQuery triggers = TriggerQuery::Collide);
+
+  /// Which layers meet in the simulation; a fresh world lets every layer meet every other.
+  const LayerCollisionMatrix& LayerCollisions() const;
+  /// Replaces the layer matrix; colliders already in the world follow it from the next step.
+  void SetLayerCollisions(const LayerCollisionMatrix& layers);
 
   /// Runs the whole fixed steps that `deltaSeconds` of game time (>= 0) and the remainder of
   /// earlier frames add up to, then delivers the trigger enters.

@@ -14,7 +14,7 @@ namespace engine::detail {
 namespace {
 
 constexpr int kAllGroups =
-    kStaticGroup | kStaticTriggerGroup | kKinematicGroup | kAnimalGroup | kDynamicGroup;
+    kStaticGroup | kStaticTriggerGroup | kKinematicGroup | kApartKinematicGroup | kDynamicGroup;
 // A little spin damping, so that a body that tumbles over comes to rest.
 constexpr float kAngularDamping = 0.05f;
 
@@ -23,7 +23,7 @@ int GroupOf(const ColliderEntry& entry) {
     case BodyMode::Static:
       return entry.trigger ? kStaticTriggerGroup : kStaticGroup;
     case BodyMode::Kinematic:
-      return entry.animal ? kAnimalGroup : kKinematicGroup;
+      return entry.apart ? kApartKinematicGroup : kKinematicGroup;
     case BodyMode::Dynamic:
       return kDynamicGroup;
   }
@@ -35,8 +35,8 @@ int MaskOf(int group) {
     case kStaticGroup:
       return kKinematicGroup | kDynamicGroup;
     case kStaticTriggerGroup:
-      return kKinematicGroup | kAnimalGroup | kDynamicGroup;
-    case kAnimalGroup:
+      return kKinematicGroup | kApartKinematicGroup | kDynamicGroup;
+    case kApartKinematicGroup:
       return kAllGroups & ~kStaticGroup;
     default:
       return kAllGroups;
@@ -50,8 +50,14 @@ ColliderEntry* EntryOf(const btCollisionObject* object) {
 btVector3 ToBullet(glm::vec3 v) { return btVector3(v.x, v.y, v.z); }
 glm::vec3 ToGlm(const btVector3& v) { return glm::vec3(v.x(), v.y(), v.z()); }
 
-// Colliders of one body never touch each other (a head riding its own falling carcass).
-struct SameBodyFilter final : btOverlapFilterCallback {
+}  // namespace
+
+// Pairs only colliders whose layers meet in the matrix; colliders of one body never touch each
+// other (a head riding its own falling carcass). Layers are those the entries were last added
+// with: a layer change re-adds the entry, which drops its pairs and asks again.
+struct PairFilter final : btOverlapFilterCallback {
+  explicit PairFilter(const LayerCollisionMatrix& matrix) : layers(matrix) {}
+
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
         (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0) {
@@ -59,9 +65,19 @@ struct SameBodyFilter final : btOverlapFilterCallback {
     }
     const ColliderEntry* first = EntryOf(static_cast<btCollisionObject*>(a->m_clientObject));
     const ColliderEntry* second = EntryOf(static_cast<btCollisionObject*>(b->m_clientObject));
-    return !(first && second && first->body && first->body == second->body);
+    if (!first || !second) {
+      return true;
+    }
+    if (!layers.Meet(first->layer, second->layer)) {
+      return false;
+    }
+    return !(first->body && first->body == second->body);
   }
+
+  const LayerCollisionMatrix& layers;
 };
+
+namespace {
 
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
@@ -71,11 +87,6 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
   return broadphase;
 }
 
-SameBodyFilter& OverlapFilter() {
-  static SameBodyFilter filter;
-  return filter;
-}
-
 }  // namespace
 
 ColliderEntry::ColliderEntry() = default;
@@ -83,6 +94,7 @@ ColliderEntry::~ColliderEntry() = default;
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
+      pairFilter_(std::make_unique<PairFilter>(layers_)),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
@@ -92,7 +104,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
   world_->setGravity(btVector3(0.0f, -Physics::kGravity, 0.0f));
   // Static bodies sleep: their bounds are computed once when they join, not every step.
   world_->setForceUpdateAllAabbs(false);
-  world_->getPairCache()->setOverlapFilterCallback(&OverlapFilter());
+  world_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -239,20 +251,23 @@ BodyMode PhysicsWorld::WantedMode(const ColliderEntry& entry) const {
 void PhysicsWorld::ApplyChanges(ColliderEntry& entry) {
   const BodyMode mode = WantedMode(entry);
   const bool trigger = entry.collider->isTrigger;
-  const bool animal =
-      mode == BodyMode::Kinematic && entry.collider->GetObject().Layer() == kAnimalLayer;
+  const int layer = entry.collider->GetObject().Layer();
+  const bool apart = mode == BodyMode::Kinematic && layers_.KinematicApartFromStatic(layer);
   const bool dynamic = mode == BodyMode::Dynamic;
   const bool gravity = dynamic && entry.body->useGravity;
   const float mass = dynamic ? std::max(entry.body->mass, Rigidbody::kMinMass) : 0.0f;
-  if (entry.inWorld && mode == entry.mode && trigger == entry.trigger && animal == entry.animal &&
-      gravity == entry.gravity && mass == entry.mass) {
+  if (entry.inWorld && mode == entry.mode && trigger == entry.trigger && layer == entry.layer &&
+      apart == entry.apart && entry.matrixVersion == matrixVersion_ && gravity == entry.gravity &&
+      mass == entry.mass) {
     return;
   }
   const bool moved = !entry.inWorld || mode != entry.mode;
   RemoveFromWorld(entry);
   entry.mode = mode;
   entry.trigger = trigger;
-  entry.animal = animal;
+  entry.layer = layer;
+  entry.apart = apart;
+  entry.matrixVersion = matrixVersion_;
   entry.gravity = gravity;
   entry.mass = mass;
 
@@ -326,6 +341,11 @@ void PhysicsWorld::WriteTransform(ColliderEntry& entry) {
   Transform& transform = entry.collider->GetTransform();
   transform.SetRotation(rotation);
   transform.SetPosition(ToGlm(placed.getOrigin()) - rotation * entry.offset);
+}
+
+void PhysicsWorld::SetLayerCollisions(const LayerCollisionMatrix& layers) {
+  layers_ = layers;
+  ++matrixVersion_;
 }
 
 // ---- stepping -----------------------------------------------------------------------------

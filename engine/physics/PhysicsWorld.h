@@ -11,6 +11,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Layers.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/Physics.h"
 
 class btCollisionShape;
@@ -30,16 +31,19 @@ struct Heightfield;
 
 namespace detail {
 
+struct PairFilter;
+
 /// How an entry's body takes part in the simulation.
 enum class BodyMode : std::uint8_t { Static, Kinematic, Dynamic };
 
-/// Broadphase groups. Animal bodies are left out of static geometry (terrain, trees, rocks):
-/// while kinematic they never need to touch it, and the terrain's bounds cover them all.
+/// Broadphase groups. Kinematic bodies on a layer the matrix keeps apart from static geometry
+/// (terrain, trees, rocks) have a group of their own that static geometry does not pair with: a
+/// herd walking on the terrain never needs to touch it, and the terrain's bounds cover it all.
 enum Group : int {
   kStaticGroup = 1 << 0,
   kStaticTriggerGroup = 1 << 1,
   kKinematicGroup = 1 << 2,
-  kAnimalGroup = 1 << 3,
+  kApartKinematicGroup = 1 << 3,
   kDynamicGroup = 1 << 4,
 };
 
@@ -61,7 +65,9 @@ struct ColliderEntry {
   // What Bullet was last told:
   BodyMode mode = BodyMode::Static;
   bool trigger = false;
-  bool animal = false;
+  int layer = 0;
+  bool apart = false;  // kinematic on a layer kept apart from static geometry
+  std::uint32_t matrixVersion = 0;
   bool gravity = true;
   float mass = 0.0f;
   bool inWorld = false;
@@ -83,6 +89,9 @@ class PhysicsWorld {
   glm::vec3 VelocityOf(const Rigidbody& body) const;
 
   void Advance(float deltaSeconds);
+
+  const LayerCollisionMatrix& LayerCollisions() const { return layers_; }
+  void SetLayerCollisions(const LayerCollisionMatrix& layers);
 
   std::optional<RaycastHit> Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                     LayerMask layerMask, TriggerQuery triggers);
@@ -106,6 +115,9 @@ class PhysicsWorld {
   BodyMode WantedMode(const ColliderEntry& entry) const;
 
   Engine& engine_;
+  LayerCollisionMatrix layers_;
+  std::uint32_t matrixVersion_ = 0;  // bumped by every new matrix; entries catch up when applied
+  std::unique_ptr<PairFilter> pairFilter_;  // outlives the Bullet world that calls it
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;

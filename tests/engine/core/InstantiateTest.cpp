@@ -5,6 +5,8 @@
 namespace coretest {
 namespace {
 
+constexpr int kLionLayer = 20;
+
 // An animal-like template: a body with a child attack point it references.
 struct Body : engine::Behaviour<Body> {
   static void Describe(engine::TypeBuilder<Body>& type) {
@@ -39,7 +41,7 @@ struct Fixture {
     body.self = body;
     point.GetTransform().SetLocalPosition({0, 1, 2});
     lion.SetTag("Lion");
-    lion.SetLayer(engine::kAnimalLayer);
+    lion.SetLayer(kLionLayer);
   }
 };
 
@@ -51,7 +53,7 @@ TEST(Instantiate, CopiesTheTreeWithFieldsAndPointsInnerReferencesAtTheCopy) {
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->health, 250);
   EXPECT_EQ(copy.Tag(), "Lion");
-  EXPECT_EQ(copy.Layer(), engine::kAnimalLayer);
+  EXPECT_EQ(copy.Layer(), kLionLayer);
   ASSERT_EQ(copy.Children().size(), 1u);
   EXPECT_EQ(body->attackPoint.Get(), copy.Children()[0]) << "inner reference follows the copy";
   EXPECT_EQ(body->target.Get(), &f.player) << "outer reference is kept";

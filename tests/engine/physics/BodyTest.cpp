@@ -30,7 +30,7 @@ TEST(Kinematic, FollowsItsTransformAtTheNextStep) {
 TEST(Kinematic, SwitchedToDynamicFallsOntoTheTerrainAndStops) {
   PhysicsScene scene;
   scene.Ground(40, Slope);
-  engine::Object& animal = scene.Box("Animal", {2, 6, -3}, {1, 1, 2}, false, engine::kAnimalLayer);
+  engine::Object& animal = scene.Box("Animal", {2, 6, -3}, {1, 1, 2}, false, kAnimalLayer);
   engine::Rigidbody& body = scene.Body(animal, true);
   scene.Frames(30);
   EXPECT_EQ(animal.GetTransform().Position(), glm::vec3(2, 6, -3)) << "held while kinematic";

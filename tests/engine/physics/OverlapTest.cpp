@@ -22,8 +22,8 @@ Names NamesOf(const std::vector<engine::Collider*>& colliders) {
 class Surroundings : public PhysicsScene, public testing::Test {
  protected:
   Surroundings() {
-    Sphere("Player", {1.0f, 0, 0}, 0.5f, engine::kPlayerLayer);
-    Box("Animal", {0, 0, 1.5f}, glm::vec3(1), false, engine::kAnimalLayer);
+    Sphere("Player", {1.0f, 0, 0}, 0.5f, kPlayerLayer);
+    Box("Animal", {0, 0, 1.5f}, glm::vec3(1), false, kAnimalLayer);
     Box("Zone", {-1.0f, 0, 0}, glm::vec3(1), true);
     Sphere("Rock", {0, 0, -3.0f}, 0.9f);
   }
@@ -38,8 +38,8 @@ TEST_F(Surroundings, MaskAndTriggerChoiceSelectColliders) {
   const std::vector<Case> cases = {
       {engine::kAllLayers, engine::TriggerQuery::Collide, {"Player", "Animal", "Zone"}},
       {engine::kAllLayers, engine::TriggerQuery::Ignore, {"Player", "Animal"}},
-      {1u << engine::kPlayerLayer, engine::TriggerQuery::Collide, {"Player"}},
-      {1u << engine::kAnimalLayer, engine::TriggerQuery::Collide, {"Animal"}},
+      {1u << kPlayerLayer, engine::TriggerQuery::Collide, {"Player"}},
+      {1u << kAnimalLayer, engine::TriggerQuery::Collide, {"Animal"}},
       {1u << engine::kDefaultLayer, engine::TriggerQuery::Ignore, {}},
       {0u, engine::TriggerQuery::Collide, {}},
   };

@@ -48,11 +48,20 @@ inline engine::Heightfield MakeGrid(int cells, float cellSize,
   return grid;
 }
 
+/// Layers the tests put walkers and herd animals on. The scene keeps the herd's kinematic
+/// bodies apart from static geometry, as a game with a herd on the terrain does.
+inline constexpr int kPlayerLayer = 11;
+inline constexpr int kAnimalLayer = 20;
+
 class PhysicsScene {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  PhysicsScene() : physics(engine.AddModule(std::make_unique<engine::Physics>(engine))) {}
+  PhysicsScene() : physics(engine.AddModule(std::make_unique<engine::Physics>(engine))) {
+    engine::LayerCollisionMatrix layers;
+    layers.SetKinematicApartFromStatic(kAnimalLayer, true);
+    physics.SetLayerCollisions(layers);
+  }
 
   engine::Object& Box(const std::string& name, glm::vec3 position, glm::vec3 size = glm::vec3(1),
                       bool trigger = false, int layer = engine::kDefaultLayer) {

@@ -82,7 +82,7 @@ TEST_F(RayLine, RaycastAllReturnsEveryColliderNearestFirst) {
 TEST(RayLayers, MaskSelectsLayersAndTheDefaultSkipsIgnoreRaycast) {
   PhysicsScene scene;
   scene.Box("Hidden", {0, 0, 3}, glm::vec3(1), false, engine::kIgnoreRaycastLayer);
-  scene.Box("Animal", {0, 0, 6}, glm::vec3(1), false, engine::kAnimalLayer);
+  scene.Box("Animal", {0, 0, 6}, glm::vec3(1), false, kAnimalLayer);
   scene.Box("Wall", {0, 0, 9});
   struct Case {
     engine::LayerMask mask;
@@ -92,7 +92,7 @@ TEST(RayLayers, MaskSelectsLayersAndTheDefaultSkipsIgnoreRaycast) {
       {engine::kDefaultRaycastLayers, "Animal"},
       {engine::kAllLayers, "Hidden"},
       {1u << engine::kDefaultLayer, "Wall"},
-      {1u << engine::kPlayerLayer, "nothing"},
+      {1u << kPlayerLayer, "nothing"},
       {0u, "nothing"},
   };
   for (const Case& c : cases) {
@@ -105,7 +105,7 @@ TEST(RayLayers, LayerAndTriggerChangesAreSeenAtOnce) {
   PhysicsScene scene;
   engine::Object& box = scene.Box("Box", {0, 0, 3});
   scene.Frames(1);
-  box.SetLayer(engine::kAnimalLayer);
+  box.SetLayer(kAnimalLayer);
   EXPECT_EQ(HitName(scene.physics.Raycast({0, 0, 0}, kForward, 10.0f, 1u)), "nothing");
   box.SetLayer(engine::kDefaultLayer);
   box.GetComponent<engine::BoxCollider>()->isTrigger = true;

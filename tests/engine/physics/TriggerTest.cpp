@@ -123,7 +123,7 @@ TEST(TriggerPairs, AnimalBodiesAreKeptApartFromStaticGeometry) {
     int layer;
     Names expected;
   };
-  for (const Case& c : {Case{engine::kDefaultLayer, {"Ground"}}, Case{engine::kAnimalLayer, {}}}) {
+  for (const Case& c : {Case{engine::kDefaultLayer, {"Ground"}}, Case{kAnimalLayer, {}}}) {
     PhysicsScene scene;
     scene.Ground(20, [](float, float) { return 0.0f; });
     engine::Object& body = scene.Box("Body", {0, 0.2f, 0}, glm::vec3(1), true, c.layer);
@@ -137,7 +137,7 @@ TEST(TriggerPairs, AnimalBodiesAreKeptApartFromStaticGeometry) {
 TEST(TriggerPairs, AnAnimalTurnedSolidAndDynamicLandsOnTheTerrain) {
   PhysicsScene scene;
   scene.Ground(20, [](float, float) { return 0.0f; });
-  engine::Object& animal = scene.Box("Animal", {0, 2, 0}, glm::vec3(1), true, engine::kAnimalLayer);
+  engine::Object& animal = scene.Box("Animal", {0, 2, 0}, glm::vec3(1), true, kAnimalLayer);
   engine::Rigidbody& body = scene.Body(animal, true);
   scene.Frames(2);
   animal.GetComponent<engine::BoxCollider>()->isTrigger = false;
