@@ -16,14 +16,12 @@
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
 #include "scenes/MovableControls.h"
-#include "scenes/ui/Bind.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
 namespace {
 
 using game::GameManager;
-using ui::Bind;
 using ui::Placement;
 
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
@@ -83,22 +81,20 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
 
-  ui::AddButton(engine, "btn_pause", &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}},
-                "Pause", Bind(manager, &GameManager::btn_pause));
-  ui::AddButton(engine, "SettingOn", &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}},
-                "Settings", Bind(manager, &GameManager::SettingOn));
-  ui::AddButton(engine, "btnOpenBriefing", &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}},
-                "Mission", Bind(briefing, &game::MissionUI::btnOpenBriefing));
+  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause", manager,
+                &GameManager::btn_pause);
+  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}}, "Settings",
+                manager, &GameManager::SettingOn);
+  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}}, "Mission",
+                briefing, &game::MissionUI::btnOpenBriefing);
   // Each offer records its request, then asks for the rewarded advert.
   for (engine::Button* offer :
-       {&ui::AddButton(engine, "LevelSkip", &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}},
-                       "Skip", Bind(manager, &GameManager::LevelSkip)),
-        &ui::AddButton(engine, "WatchAddforHealth", &controls,
-                       {kSmallButton, kTopLeft, {90.0f, -175.0f}}, "Free health",
-                       Bind(manager, &GameManager::WatchAddforHealth)),
-        &ui::AddButton(engine, "WatchAddforCoin", &controls,
-                       {kSmallButton, kTopLeft, {90.0f, -240.0f}}, "Free coins",
-                       Bind(manager, &GameManager::WatchAddforCoin))}) {
+       {&ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
+                       manager, &GameManager::LevelSkip),
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}}, "Free health",
+                       manager, &GameManager::WatchAddforHealth),
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}}, "Free coins",
+                       manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
   AddPlayControls(engine, controls);
@@ -169,20 +165,16 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
                     game::Statistics& readouts) {
   engine::Object& pause = Overlay(engine, "pnPause", canvas, "Paused");
   manager.pnPause = pause;
-  ui::AddButton(engine, "btn_resume", &pause, Row(0), "Resume",
-                Bind(manager, &GameManager::btn_resume));
-  ui::AddButton(engine, "btn_MainMenu", &pause, Row(1), "Main menu",
-                Bind(manager, &GameManager::btn_MainMenu));
+  ui::AddButton(engine, &pause, Row(0), "Resume", manager, &GameManager::btn_resume);
+  ui::AddButton(engine, &pause, Row(1), "Main menu", manager, &GameManager::btn_MainMenu);
   const EndPanelTexts paused = Tallies(engine, pause, "scores", "TotalEnemiess");
   readouts.scores = *paused.coins;
   readouts.TotalEnemiess = *paused.total;
 
   engine::Object& over = Overlay(engine, "pnGameOver", canvas, "You were mauled");
   manager.pnGameOver = over;
-  ui::AddButton(engine, "btn_Replay", &over, Row(1), "Try again",
-                Bind(manager, &GameManager::btn_Replay));
-  ui::AddButton(engine, "btn_MainMenu", &over, Row(2), "Main menu",
-                Bind(manager, &GameManager::btn_MainMenu));
+  ui::AddButton(engine, &over, Row(1), "Try again", manager, &GameManager::btn_Replay);
+  ui::AddButton(engine, &over, Row(2), "Main menu", manager, &GameManager::btn_MainMenu);
   const EndPanelTexts lost = Tallies(engine, over, "scores2", "TotalEnemiess2");
   readouts.scores2 = *lost.coins;
   readouts.TotalEnemiess2 = *lost.total;
@@ -200,13 +192,11 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
           .GetObject();
   gameComplete.SetActive(false);
   manager.GameComp = gameComplete;
-  manager.nextButton = ui::AddButton(engine, "btn_Next", &complete, Row(1), "Next level",
-                                     Bind(manager, &GameManager::btn_Next))
-                           .GetObject();
-  ui::AddButton(engine, "btn_Replay", &complete, Row(2), "Play again",
-                Bind(manager, &GameManager::btn_Replay));
-  ui::AddButton(engine, "btn_MainMenu", &complete, Row(3), "Main menu",
-                Bind(manager, &GameManager::btn_MainMenu));
+  manager.nextButton =
+      ui::AddButton(engine, &complete, Row(1), "Next level", manager, &GameManager::btn_Next)
+          .GetObject();
+  ui::AddButton(engine, &complete, Row(2), "Play again", manager, &GameManager::btn_Replay);
+  ui::AddButton(engine, &complete, Row(3), "Main menu", manager, &GameManager::btn_MainMenu);
   const EndPanelTexts won = Tallies(engine, complete, "scores1", "TotalEnemiess1");
   readouts.SetScores1(*won.coins);
   readouts.TotalEnemiess1 = *won.total;
@@ -216,25 +206,20 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
 void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameManager& manager) {
   engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
   manager.settingPanel = settings;
-  ui::AddButton(engine, "SoundOn", &settings, Row(0), "Music on",
-                Bind(manager, &GameManager::SoundOn));
-  ui::AddButton(engine, "SoundOff", &settings, Row(1), "Music off",
-                Bind(manager, &GameManager::SoundOff));
-  ui::AddButton(engine, "CustomizationOn", &settings, Row(2), "Controls",
-                Bind(manager, &GameManager::CustomizationOn));
-  ui::AddButton(engine, "SetingBack", &settings, Row(3), "Back",
-                Bind(manager, &GameManager::SetingBack));
+  ui::AddButton(engine, &settings, Row(0), "Music on", manager, &GameManager::SoundOn);
+  ui::AddButton(engine, &settings, Row(1), "Music off", manager, &GameManager::SoundOff);
+  ui::AddButton(engine, &settings, Row(2), "Controls", manager, &GameManager::CustomizationOn);
+  ui::AddButton(engine, &settings, Row(3), "Back", manager, &GameManager::SetingBack);
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;
   AddControlCopies(engine, layout);
-  ui::AddButton(engine, "CustomizationSave", &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}},
-                "Save", Bind(manager, &GameManager::CustomizationSave));
+  ui::AddButton(engine, &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}}, "Save", manager,
+                &GameManager::CustomizationSave);
 
   engine::Object& noAds = Overlay(engine, "AdsNotAvailable", canvas, "No video right now");
   manager.AdsNotAvailable = noAds;
-  ui::AddButton(engine, "AdsNotAvai", &noAds, Row(2), "OK",
-                Bind(manager, &GameManager::AdsNotAvai));
+  ui::AddButton(engine, &noAds, Row(2), "OK", manager, &GameManager::AdsNotAvai);
 }
 
 void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::MissionUI& briefing) {
@@ -243,8 +228,7 @@ void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::Mission
   briefing.txtMission =
       ui::AddLabel(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
                    "Hunt down the animals of this clearing before they hunt you.", 30);
-  ui::AddButton(engine, "btnCloseBriefing", &panel, Row(3), "Close",
-                Bind(briefing, &game::MissionUI::btnCloseBriefing));
+  ui::AddButton(engine, &panel, Row(3), "Close", briefing, &game::MissionUI::btnCloseBriefing);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "game/LevelSelection.h"
 #include "scenes/GameAudio.h"
-#include "scenes/ui/Bind.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -32,11 +31,9 @@ void BuildLevelButtons(engine::Engine& engine, engine::Object& panel, LevelSelec
         kLevelButton,
         {0.0f, 1.0f},
         {120.0f + cell.x * kLevelSpacing.x, -260.0f - cell.y * kLevelSpacing.y}};
-    engine::Object& button =
-        ui::AddButton(engine, "btnSelectLevel" + std::to_string(level), &panel, where,
-                      std::to_string(level),
-                      ui::Bind(selection, &LevelSelection::btnSelectLevel, level))
-            .GetObject();
+    engine::Object& button = ui::AddButton(engine, &panel, where, std::to_string(level), selection,
+                                           &LevelSelection::btnSelectLevel, level)
+                                 .GetObject();
     auto& lock =
         ui::AddPanel(engine, "lock", &button, {{48.0f, 48.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}},
                      ui::colours::kLocked, 1.0f);
@@ -55,8 +52,8 @@ engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
           .GetObject();
   ui::AddLabel(engine, "Briefing", &dialog, {{380.0f, 120.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
                "Track the herd. Take them down.", 28);
-  ui::AddButton(engine, "playbutton", &dialog, {{260.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}},
-                "Start hunt", ui::Bind(selection, &LevelSelection::playbutton));
+  ui::AddButton(engine, &dialog, {{260.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}}, "Start hunt",
+                selection, &LevelSelection::playbutton);
   dialog.SetActive(false);
   return dialog;
 }
@@ -76,10 +73,10 @@ void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
   BuildLevelButtons(engine, panel, selection, levelCount);
   selection.startmission = BuildStartDialog(engine, panel, selection);
 
-  ui::AddButton(engine, "TDM", &panel, {{260.0f, 70.0f}, {0.0f, 0.0f}, {260.0f, 70.0f}},
-                "Timed hunt", ui::Bind(selection, &LevelSelection::TDM));
-  ui::AddButton(engine, "btn_back", &panel, {{200.0f, 70.0f}, {1.0f, 0.0f}, {-140.0f, 70.0f}},
-                "Back", ui::Bind(selection, &LevelSelection::btn_back));
+  ui::AddButton(engine, &panel, {{260.0f, 70.0f}, {0.0f, 0.0f}, {260.0f, 70.0f}}, "Timed hunt",
+                selection, &LevelSelection::TDM);
+  ui::AddButton(engine, &panel, {{200.0f, 70.0f}, {1.0f, 0.0f}, {-140.0f, 70.0f}}, "Back",
+                selection, &LevelSelection::btn_back);
 }
 
 }  // namespace scenes

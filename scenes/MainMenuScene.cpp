@@ -16,7 +16,6 @@
 #include "menus/MenuSettings.h"
 #include "scenes/GameAudio.h"
 #include "scenes/MovableControls.h"
-#include "scenes/ui/Bind.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -24,7 +23,6 @@ namespace {
 
 using menus::DeductionMoney;
 using menus::MainMenuUI;
-using ui::Bind;
 using ui::Placement;
 using ObjectRef = engine::Ref<engine::Object>;
 
@@ -52,11 +50,11 @@ engine::Object& Overlay(engine::Engine& engine, const char* name, engine::Object
 
 // A button of a rewarded offer: records the request, then asks for the advert. The manager is
 // looked up at the click: it lives on across scenes and the menu does not own it.
-engine::Button& AddOfferButton(engine::Engine& engine, const char* name, engine::Object& parent,
+engine::Button& AddOfferButton(engine::Engine& engine, engine::Object& parent,
                                const Placement& placement, DeductionMoney& wallet,
                                void (DeductionMoney::*request)()) {
   engine::Button& button =
-      ui::AddButton(engine, name, &parent, placement, "Watch a video", Bind(wallet, request));
+      ui::AddButton(engine, &parent, placement, "Watch a video", wallet, request);
   button.onClick.Add([] {
     if (auto* ads = ads::GoogleAllAds::Instance.Get()) {
       ads->ShowRewardedAdPlz();
@@ -72,9 +70,9 @@ void AddBundles(engine::Engine& engine, engine::Object& tab, DeductionMoney& wal
       {{1000, 2}, {2000, 3}, {4000, 4}}};
   int row = 0;
   for (const auto& [price, count] : kBundles) {
-    ui::AddButton(engine, "DeductCoin" + std::to_string(price), &tab, Row(row++),
+    ui::AddButton(engine, &tab, Row(row++),
                   std::to_string(count) + " " + article + " - " + std::to_string(price) + " coins",
-                  Bind(wallet, &DeductionMoney::DeductCoin, price));
+                  wallet, &DeductionMoney::DeductCoin, price);
   }
 }
 
@@ -84,23 +82,17 @@ void BuildMainPanel(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
           .GetObject();
   ui::AddLabel(engine, "Title", &main, {{900.0f, 120.0f}, kTop, {0.0f, -150.0f}}, "TALLGRASS", 96);
   menu.MainmenuPanel = main;
-  menu.Play =
-      ui::AddButton(engine, "btn_Play", &main, Row(1), "Play", Bind(menu, &MainMenuUI::btn_Play))
-          .GetObject();
-  ui::AddButton(engine, "ShopPan", &main, Row(2, -150.0f), "Shop",
-                Bind(menu, &MainMenuUI::ShopPan));
-  ui::AddButton(engine, "InventoryPan", &main, Row(2, 150.0f), "Weapons",
-                Bind(menu, &MainMenuUI::InventoryPan));
-  ui::AddButton(engine, "DailyBonusPan", &main, Row(3, -150.0f), "Daily bonus",
-                Bind(menu, &MainMenuUI::DailyBonusPan));
-  ui::AddButton(engine, "SettingOn", &main, Row(3, 150.0f), "Settings",
-                Bind(menu, &MainMenuUI::SettingOn));
-  ui::AddButton(engine, "btn_rate_Now", &main, {kSmall, {0.0f, 0.0f}, {110.0f, 50.0f}}, "Rate us",
-                Bind(menu, &MainMenuUI::btn_rate_Now));
-  ui::AddButton(engine, "btn_PrivacyPolicy", &main, {kSmall, {0.0f, 0.0f}, {300.0f, 50.0f}},
-                "Privacy", Bind(menu, &MainMenuUI::btn_PrivacyPolicy));
-  ui::AddButton(engine, "iInfoPanOn", &main, {kSmall, {1.0f, 0.0f}, {-110.0f, 50.0f}}, "About",
-                Bind(menu, &MainMenuUI::iInfoPanOn));
+  menu.Play = ui::AddButton(engine, &main, Row(1), "Play", menu, &MainMenuUI::btn_Play).GetObject();
+  ui::AddButton(engine, &main, Row(2, -150.0f), "Shop", menu, &MainMenuUI::ShopPan);
+  ui::AddButton(engine, &main, Row(2, 150.0f), "Weapons", menu, &MainMenuUI::InventoryPan);
+  ui::AddButton(engine, &main, Row(3, -150.0f), "Daily bonus", menu, &MainMenuUI::DailyBonusPan);
+  ui::AddButton(engine, &main, Row(3, 150.0f), "Settings", menu, &MainMenuUI::SettingOn);
+  ui::AddButton(engine, &main, {kSmall, {0.0f, 0.0f}, {110.0f, 50.0f}}, "Rate us", menu,
+                &MainMenuUI::btn_rate_Now);
+  ui::AddButton(engine, &main, {kSmall, {0.0f, 0.0f}, {300.0f, 50.0f}}, "Privacy", menu,
+                &MainMenuUI::btn_PrivacyPolicy);
+  ui::AddButton(engine, &main, {kSmall, {1.0f, 0.0f}, {-110.0f, 50.0f}}, "About", menu,
+                &MainMenuUI::iInfoPanOn);
 }
 
 // Coins, health packs and grenades along the top, over the menu's panels; the coin counter
@@ -120,46 +112,42 @@ void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& m
         ui::AddLabel(engine, name, &bar, {{120.0f, 40.0f}, kTopLeft, {x + 130.0f, -30.0f}}, "0");
     x += 320.0f;
   }
-  ui::AddButton(engine, "CoinPan", &menu.TotalCoins->GetObject(),
-                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+",
-                Bind(menu, &MainMenuUI::CoinPan));
+  ui::AddButton(engine, &menu.TotalCoins->GetObject(),
+                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
 }
 
 void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
                DeductionMoney& wallet) {
   engine::Object& shop = Overlay(engine, "ShopPanel", canvas, "Shop");
   menu.ShopPanel = shop;
-  ui::AddButton(engine, "CoinPan", &shop, {kSmall, kTop, {-200.0f, -150.0f}}, "Coins",
-                Bind(menu, &MainMenuUI::CoinPan));
-  ui::AddButton(engine, "HealthPan", &shop, {kSmall, kTop, {0.0f, -150.0f}}, "Health",
-                Bind(menu, &MainMenuUI::HealthPan));
-  ui::AddButton(engine, "GrenadePan", &shop, {kSmall, kTop, {200.0f, -150.0f}}, "Grenades",
-                Bind(menu, &MainMenuUI::GrenadePan));
-  ui::AddButton(engine, "ShopBacktoMainMenuPan", &shop, {kSmall, kTopLeft, {110.0f, -60.0f}},
-                "Back", Bind(menu, &MainMenuUI::ShopBacktoMainMenuPan));
+  ui::AddButton(engine, &shop, {kSmall, kTop, {-200.0f, -150.0f}}, "Coins", menu,
+                &MainMenuUI::CoinPan);
+  ui::AddButton(engine, &shop, {kSmall, kTop, {0.0f, -150.0f}}, "Health", menu,
+                &MainMenuUI::HealthPan);
+  ui::AddButton(engine, &shop, {kSmall, kTop, {200.0f, -150.0f}}, "Grenades", menu,
+                &MainMenuUI::GrenadePan);
+  ui::AddButton(engine, &shop, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back", menu,
+                &MainMenuUI::ShopBacktoMainMenuPan);
 
   const Placement tabArea{{1280.0f, 480.0f}, kMiddle, {0.0f, -80.0f}};
   engine::Object& coins = ui::AddGroup(engine, "CoinPanel", &shop, tabArea);
   menu.CoinPanel = coins;
   ui::AddLabel(engine, "Offer", &coins, {{800.0f, 50.0f}, kMiddle, {0.0f, 120.0f}},
                "Watch a video for 1000 coins");
-  AddOfferButton(engine, "WatchAddforCoin", coins, Row(2), wallet,
-                 &DeductionMoney::WatchAddforCoin);
+  AddOfferButton(engine, coins, Row(2), wallet, &DeductionMoney::WatchAddforCoin);
 
   engine::Object& health = ui::AddGroup(engine, "HealthPanel", &shop, tabArea);
   menu.HealthPanel = health;
   wallet.HealthPanel = health;
   AddBundles(engine, health, wallet, "health packs");
-  AddOfferButton(engine, "WatchAddforHealth", health, Row(4), wallet,
-                 &DeductionMoney::WatchAddforHealth);
+  AddOfferButton(engine, health, Row(4), wallet, &DeductionMoney::WatchAddforHealth);
   health.SetActive(false);
 
   engine::Object& grenades = ui::AddGroup(engine, "GrenadePanel", &shop, tabArea);
   menu.GrenadePanel = grenades;
   wallet.GrenadesPanel = grenades;
   AddBundles(engine, grenades, wallet, "grenades");
-  AddOfferButton(engine, "WatchAddforGrendae", grenades, Row(4), wallet,
-                 &DeductionMoney::WatchAddforGrendae);
+  AddOfferButton(engine, grenades, Row(4), wallet, &DeductionMoney::WatchAddforGrendae);
   grenades.SetActive(false);
 }
 
@@ -178,8 +166,8 @@ void BuildInventory(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
   engine::Object& inventory = Overlay(engine, "InventoryPanel", canvas, "Weapons");
   menu.InventoryPanel = inventory;
   wallet.GunPanel = inventory;
-  ui::AddButton(engine, "BacktoMainMenuPan", &inventory, {kSmall, kTopLeft, {110.0f, -60.0f}},
-                "Back", Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+  ui::AddButton(engine, &inventory, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back", menu,
+                &MainMenuUI::BacktoMainMenuPan);
 
   const std::array<WeaponRow, 5> weapons = {{
       {"Ak47", "AK-47", &MainMenuUI::Ak47InfoPanel, &MainMenuUI::Ak47Pan, nullptr, nullptr, 0},
@@ -194,8 +182,8 @@ void BuildInventory(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
   }};
   float x = -440.0f;
   for (const WeaponRow& weapon : weapons) {
-    ui::AddButton(engine, std::string(weapon.name) + "Pan", &inventory,
-                  {kSmall, kTop, {x, -150.0f}}, weapon.caption, Bind(menu, weapon.open));
+    ui::AddButton(engine, &inventory, {kSmall, kTop, {x, -150.0f}}, weapon.caption, menu,
+                  weapon.open);
     x += 220.0f;
     engine::Object& info = ui::AddGroup(engine, std::string(weapon.name) + "InfoPanel", &inventory,
                                         {{1280.0f, 400.0f}, kMiddle, {0.0f, -100.0f}});
@@ -209,10 +197,9 @@ void BuildInventory(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
     // The buy button sits in a group the menu hides once the weapon is owned.
     engine::Object& buy = ui::AddGroup(engine, std::string(weapon.name) + "Buybt", &info, Row(3));
     menu.*weapon.buy = buy;
-    ui::AddButton(engine, "DeductCoin" + std::to_string(weapon.price), &buy,
-                  {kWide, kMiddle, {0.0f, 0.0f}},
-                  "Buy - " + std::to_string(weapon.price) + " coins",
-                  Bind(wallet, &DeductionMoney::DeductCoin, weapon.price));
+    ui::AddButton(engine, &buy, {kWide, kMiddle, {0.0f, 0.0f}},
+                  "Buy - " + std::to_string(weapon.price) + " coins", wallet,
+                  &DeductionMoney::DeductCoin, weapon.price);
     engine::Object& equipped =
         ui::AddLabel(engine, std::string(weapon.name) + "Equiped", &info, Row(3), "Equipped")
             .GetObject();
@@ -226,8 +213,8 @@ void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI&
                      float chestWaitMilliseconds) {
   engine::Object& bonus = Overlay(engine, "DaiyBonusPanel", canvas, "Daily bonus");
   menu.DaiyBonusPanel = bonus;
-  ui::AddButton(engine, "BacktoMainMenuPan", &bonus, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back",
-                Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+  ui::AddButton(engine, &bonus, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back", menu,
+                &MainMenuUI::BacktoMainMenuPan);
   ui::AddLabel(engine, "Offer", &bonus, {{900.0f, 50.0f}, kMiddle, {0.0f, 170.0f}},
                "100 coins, a health pack and a grenade, once a day");
   // The chest sits on its own button, so the button is made here rather than by AddButton.
@@ -240,8 +227,13 @@ void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI&
                "Open the chest", 26);
   auto& chest = chestObject.AddComponent<menus::DailyReward>();
   chest.MsToWait = chestWaitMilliseconds;
+  // The click holds the reward weakly, like every bound button's.
   chestObject.AddComponent<engine::Button>().onClick.Add(
-      Bind(chest, &menus::DailyReward::ChestClick));
+      [live = engine::Ref<menus::DailyReward>(chest)] {
+        if (menus::DailyReward* reward = live.Get()) {
+          reward->ChestClick();
+        }
+      });
   chest.ChestTimer = ui::AddLabel(engine, "ChestTimer", &bonus,
                                   {{500.0f, 50.0f}, kMiddle, {0.0f, -110.0f}}, "", 32);
 }
@@ -251,32 +243,27 @@ void BuildSmallPanels(engine::Engine& engine, engine::Object& canvas, MainMenuUI
   menu.EliteMissionPanel = elite;
   ui::AddLabel(engine, "Briefing", &elite, {{1000.0f, 100.0f}, kMiddle, {0.0f, 140.0f}},
                "A new hunting ground is open: the elite hunters are waiting for you.", 30);
-  ui::AddButton(engine, "btn_Play", &elite, Row(2), "Hunt now", Bind(menu, &MainMenuUI::btn_Play));
-  ui::AddButton(engine, "BacktoMainMenuPan", &elite, Row(3), "Later",
-                Bind(menu, &MainMenuUI::BacktoMainMenuPan));
+  ui::AddButton(engine, &elite, Row(2), "Hunt now", menu, &MainMenuUI::btn_Play);
+  ui::AddButton(engine, &elite, Row(3), "Later", menu, &MainMenuUI::BacktoMainMenuPan);
 
   engine::Object& info = Overlay(engine, "iInfoPanel", canvas, "About Tallgrass");
   menu.iInfoPanel = info;
   ui::AddLabel(engine, "About", &info, {{1000.0f, 100.0f}, kMiddle, {0.0f, 100.0f}},
                "Hunt the animals of each clearing, earn coins and buy better weapons.", 30);
-  ui::AddButton(engine, "iInfoPanOff", &info, Row(3), "Close",
-                Bind(menu, &MainMenuUI::iInfoPanOff));
+  ui::AddButton(engine, &info, Row(3), "Close", menu, &MainMenuUI::iInfoPanOff);
 
   engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
   menu.settingPanel = settings;
-  ui::AddButton(engine, "SoundOn", &settings, Row(0), "Music on", Bind(menu, &MainMenuUI::SoundOn));
-  ui::AddButton(engine, "SoundOff", &settings, Row(1), "Music off",
-                Bind(menu, &MainMenuUI::SoundOff));
-  ui::AddButton(engine, "CustomizationOn", &settings, Row(2), "Controls",
-                Bind(menu, &MainMenuUI::CustomizationOn));
-  ui::AddButton(engine, "SetingBack", &settings, Row(3), "Back",
-                Bind(menu, &MainMenuUI::SetingBack));
+  ui::AddButton(engine, &settings, Row(0), "Music on", menu, &MainMenuUI::SoundOn);
+  ui::AddButton(engine, &settings, Row(1), "Music off", menu, &MainMenuUI::SoundOff);
+  ui::AddButton(engine, &settings, Row(2), "Controls", menu, &MainMenuUI::CustomizationOn);
+  ui::AddButton(engine, &settings, Row(3), "Back", menu, &MainMenuUI::SetingBack);
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   menu.customizationPanel = layout;
   AddControlCopies(engine, layout);
-  ui::AddButton(engine, "CustomizationSave", &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}},
-                "Save", Bind(menu, &MainMenuUI::CustomizationSave));
+  ui::AddButton(engine, &layout, {{200.0f, 64.0f}, kTop, {120.0f, -190.0f}}, "Save", menu,
+                &MainMenuUI::CustomizationSave);
 }
 
 // One pop-up at a time, each closed by its OK button.
@@ -298,8 +285,8 @@ void BuildPopUps(engine::Engine& engine, engine::Object& canvas, MainMenuUI& men
             .GetObject();
     ui::AddLabel(engine, "Message", &popUp, {{660.0f, 60.0f}, kMiddle, {0.0f, 50.0f}},
                  texts[i].second, 32);
-    ui::AddButton(engine, "backOffromPanel", &popUp, {kSmall, kMiddle, {0.0f, -80.0f}}, "OK",
-                  Bind(menu, &MainMenuUI::backOffromPanel));
+    ui::AddButton(engine, &popUp, {kSmall, kMiddle, {0.0f, -80.0f}}, "OK", menu,
+                  &MainMenuUI::backOffromPanel);
     popUp.SetActive(false);
     menu.*fields[i] = popUp;
   }
@@ -310,10 +297,8 @@ void BuildPrivacyNotice(engine::Engine& engine, engine::Object& canvas, MainMenu
   menu.PrivacyPolicyPanel = notice;
   ui::AddLabel(engine, "Notice", &notice, {{1000.0f, 120.0f}, kMiddle, {0.0f, 120.0f}},
                "Tallgrass shows advertisements. Please read and accept our privacy policy.", 30);
-  ui::AddButton(engine, "btn_PrivacyPolicy", &notice, Row(2), "Read the policy",
-                Bind(menu, &MainMenuUI::btn_PrivacyPolicy));
-  ui::AddButton(engine, "AcceptPrivacyPolicy", &notice, Row(3), "Accept",
-                Bind(menu, &MainMenuUI::AcceptPrivacyPolicy));
+  ui::AddButton(engine, &notice, Row(2), "Read the policy", menu, &MainMenuUI::btn_PrivacyPolicy);
+  ui::AddButton(engine, &notice, Row(3), "Accept", menu, &MainMenuUI::AcceptPrivacyPolicy);
 }
 
 }  // namespace

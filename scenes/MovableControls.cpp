@@ -9,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "game/StoreKeys.h"
-#include "scenes/ui/Bind.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -63,8 +62,8 @@ void AddControlCopies(engine::Engine& engine, engine::Object& panel) {
     controls::AddDragComponent(AddControl(engine, panel, i, true), i);
   }
   auto& reset = panel.AddComponent<controls::LayoutReset>();
-  ui::AddButton(engine, "ResetLayout", &panel, {{200.0f, 64.0f}, {0.5f, 1.0f}, {-120.0f, -190.0f}},
-                "Reset", ui::Bind(reset, &controls::LayoutReset::ResetLayout));
+  ui::AddButton(engine, &panel, {{200.0f, 64.0f}, {0.5f, 1.0f}, {-120.0f, -190.0f}}, "Reset", reset,
+                &controls::LayoutReset::ResetLayout);
 }
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "app/Product.h"
 #include "engine/core/Engine.h"
 #include "engine/host/HeadlessEngine.h"
+#include "game/SceneNames.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -54,10 +55,10 @@ void BM_GamePlaySceneLoad(benchmark::State& state) {
   BenchEngine bench;
   engine::Engine& engine = bench.Engine();
   Register(engine, state);
-  engine.LoadScene("GamePlay");  // builds and caches the navigation mesh
+  engine.LoadScene(game::scene::kGamePlay);  // builds and caches the navigation mesh
   engine.Step(1.0 / 60.0);
   for (auto _ : state) {
-    engine.LoadScene("GamePlay");
+    engine.LoadScene(game::scene::kGamePlay);
     engine.Step(1.0 / 60.0);
   }
 }

@@ -2,6 +2,7 @@
 /// Declared fields and operations of component types: what scripts, `dump` and level-data
 /// overrides can read, write and call by name.
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -64,6 +65,9 @@ struct OperationInfo {
   std::string name;
   bool takesInt = false;
   std::function<void(Component&, std::int32_t)> invoke;
+  /// The declared member function (`void (C::*)()` or `void (C::*)(std::int32_t)`), so that the
+  /// operation can be found from its handler.
+  std::any method;
 };
 
 /// Everything declared about one component type.
@@ -79,6 +83,10 @@ struct TypeInfo {
   /// Comma-separated operation names, for error messages.
   std::string OperationNames() const;
 };
+
+/// The operation of `info` declared with `method`, or null when none was.
+template <class C, class Method>
+const OperationInfo* FindOperationOf(const TypeInfo& info, Method C::*method);
 
 /// Parses `text` as a value of a value kind; nullopt when it does not parse.
 std::optional<FieldValue> ParseFieldValue(FieldKind kind, std::string_view text);
@@ -103,14 +111,15 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, M C::*member);
 
   TypeBuilder& Operation(std::string name, void (C::*method)()) {
-    info_.operations.push_back(
-        {std::move(name), false, [method](Component& c, std::int32_t) { (Self(c).*method)(); }});
+    info_.operations.push_back({std::move(name), false,
+                                [method](Component& c, std::int32_t) { (Self(c).*method)(); },
+                                method});
     return *this;
   }
   TypeBuilder& Operation(std::string name, void (C::*method)(std::int32_t)) {
-    info_.operations.push_back({std::move(name), true, [method](Component& c, std::int32_t arg) {
-                                  (Self(c).*method)(arg);
-                                }});
+    info_.operations.push_back(
+        {std::move(name), true,
+         [method](Component& c, std::int32_t arg) { (Self(c).*method)(arg); }, method});
     return *this;
   }
 
@@ -207,6 +216,17 @@ TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, M C::*member) {
     static_assert(sizeof(M) == 0, "unsupported field type");
   }
   return *this;
+}
+
+template <class C, class Method>
+const OperationInfo* FindOperationOf(const TypeInfo& info, Method C::*method) {
+  for (const OperationInfo& operation : info.operations) {
+    const auto* declared = std::any_cast<Method C::*>(&operation.method);
+    if (declared && *declared == method) {
+      return &operation;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace engine

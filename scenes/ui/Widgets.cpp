@@ -1,5 +1,6 @@
 #include "scenes/ui/Widgets.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -34,6 +35,8 @@ engine::Text& AddLabel(engine::Engine& engine, std::string name, engine::Object*
   return label;
 }
 
+namespace detail {
+
 engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Object* parent,
                           const Placement& placement, std::string caption,
                           std::function<void()> onClick) {
@@ -46,5 +49,12 @@ engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Obje
   button.onClick.Add(std::move(onClick));
   return button;
 }
+
+std::string DeclaredName(const engine::OperationInfo* operation, const std::string& typeName) {
+  TG_ASSERT(operation, "a bound button's handler is declared in " + typeName + "'s Describe");
+  return operation ? operation->name : typeName;
+}
+
+}  // namespace detail
 
 }  // namespace scenes::ui

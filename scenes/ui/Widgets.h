@@ -1,11 +1,16 @@
 #pragma once
 /// Small builders for the screens' widgets, so each scene builder reads as its layout.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Reflection.h"
 
 namespace engine {
 class Engine;
@@ -46,9 +51,48 @@ engine::Image& AddPanel(engine::Engine& engine, std::string name, engine::Object
 /// A text label that lets pointers through.
 engine::Text& AddLabel(engine::Engine& engine, std::string name, engine::Object* parent,
                        const Placement& placement, std::string text, int fontSize = 28);
+namespace detail {
 /// A button with a caption that runs `onClick` when clicked.
 engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Object* parent,
                           const Placement& placement, std::string caption,
                           std::function<void()> onClick);
+/// The name `operation` was declared with; a broken check when `typeName` declares none.
+std::string DeclaredName(const engine::OperationInfo* operation, const std::string& typeName);
+}  // namespace detail
+
+/// A button with a caption whose click calls `target`'s `handler`, named after the operation
+/// `handler` is declared as in the component's `Describe`, so that scripts reach it by that
+/// name. The click holds `target` weakly: once the component is gone it does nothing.
+template <class T>
+engine::Button& AddButton(engine::Engine& engine, engine::Object* parent,
+                          const Placement& placement, std::string caption, T& target,
+                          void (T::*handler)()) {
+  const engine::TypeInfo& type = target.Type();
+  return detail::AddButton(
+      engine, detail::DeclaredName(engine::FindOperationOf(type, handler), type.name), parent,
+      placement, std::move(caption), [live = engine::Ref<T>(target), handler] {
+        if (T* component = live.Get()) {
+          (component->*handler)();
+        }
+      });
+}
+
+/// A button for a handler that takes one number (a level, a price): named after the declared
+/// operation followed by the number ("btnSelectLevel3"), its click calls the handler with it.
+template <class T>
+engine::Button& AddButton(engine::Engine& engine, engine::Object* parent,
+                          const Placement& placement, std::string caption, T& target,
+                          void (T::*handler)(std::int32_t), std::int32_t argument) {
+  const engine::TypeInfo& type = target.Type();
+  return detail::AddButton(engine,
+                           detail::DeclaredName(engine::FindOperationOf(type, handler), type.name) +
+                               std::to_string(argument),
+                           parent, placement, std::move(caption),
+                           [live = engine::Ref<T>(target), handler, argument] {
+                             if (T* component = live.Get()) {
+                               (component->*handler)(argument);
+                             }
+                           });
+}
 
 }  // namespace scenes::ui

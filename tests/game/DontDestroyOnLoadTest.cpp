@@ -6,6 +6,7 @@
 
 #include "GameTestEngine.h"
 #include "engine/core/Engine.h"
+#include "game/SceneNames.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ class DontDestroyOnLoadTest : public testing::Test {
   // The flag lives for the whole test process, as it does for a run of the game.
   DontDestroyOnLoadTest() {
     DontDestroyOnLoad::created = false;
-    game.Engine().RegisterScene("Splash", [](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kSplash, [](engine::Engine& e) {
       e.CreateObject("Keeper").AddComponent<DontDestroyOnLoad>();
       e.CreateObject("Second").AddComponent<DontDestroyOnLoad>();
     });
-    game.Engine().RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("Menu"); });
+    game.Engine().RegisterScene(game::scene::kMainMenu,
+                                [](engine::Engine& e) { e.CreateObject("Menu"); });
   }
   ~DontDestroyOnLoadTest() override { DontDestroyOnLoad::created = false; }
 
@@ -44,7 +46,7 @@ class DontDestroyOnLoadTest : public testing::Test {
 };
 
 TEST_F(DontDestroyOnLoadTest, TheFirstCarrierSurvivesAndTheSecondEndsAfterItsFirstFrame) {
-  game.Engine().LoadScene("Splash");
+  game.Engine().LoadScene(game::scene::kSplash);
   EXPECT_EQ(game.Log().Count("Dont destroy : Keeper"), 1);
   EXPECT_EQ(game.Log().Count("Dont destroy : Second"), 1);
   const engine::Ref<engine::Object> keeper(RootNamed("Keeper"));
@@ -57,18 +59,18 @@ TEST_F(DontDestroyOnLoadTest, TheFirstCarrierSurvivesAndTheSecondEndsAfterItsFir
 
   game.Frames(1);
   EXPECT_FALSE(second);
-  game.Engine().LoadScene("MainMenu");
+  game.Engine().LoadScene(game::scene::kMainMenu);
   game.Frames(1);
   EXPECT_TRUE(keeper);
   EXPECT_NE(RootNamed("Menu"), nullptr);
 }
 
 TEST_F(DontDestroyOnLoadTest, ReturningToItsSceneMakesNoSecondKeeper) {
-  game.Engine().LoadScene("Splash");
+  game.Engine().LoadScene(game::scene::kSplash);
   const engine::Ref<engine::Object> keeper(RootNamed("Keeper"));
   game.Frames(1);
-  game.Engine().LoadScene("MainMenu");
-  game.Engine().LoadScene("Splash");
+  game.Engine().LoadScene(game::scene::kMainMenu);
+  game.Engine().LoadScene(game::scene::kSplash);
   game.Frames(1);
   EXPECT_TRUE(keeper);
   EXPECT_EQ(RootsNamed("Keeper"), 1);

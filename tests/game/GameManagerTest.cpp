@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/LevelManager.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 #include "kit/WeaponBehavior.h"
 
@@ -38,7 +39,7 @@ int WarningsAndErrors(const engine::LogCapture& log) {
 class GameManagerTest : public testing::Test {
  protected:
   GameManagerTest() {
-    for (const char* name : {"MainMenu", "LoadingScene"}) {
+    for (const char* name : {game::scene::kMainMenu, game::scene::kLoading}) {
       game.Engine().RegisterScene(name, [name](engine::Engine& e) { e.CreateObject(name); });
     }
   }
@@ -47,9 +48,9 @@ class GameManagerTest : public testing::Test {
   void Play(std::int32_t levels, std::int32_t level = 1, std::int32_t unlocked = 1) {
     Preferences::Instance(game.Store()).SetLevel(level);
     Preferences::Instance(game.Store()).SetLevelUnlock(unlocked);
-    game.Engine().RegisterScene("GamePlay",
+    game.Engine().RegisterScene(game::scene::kGamePlay,
                                 [this, levels](engine::Engine& e) { Build(e, levels); });
-    game.Engine().LoadScene("GamePlay");
+    game.Engine().LoadScene(game::scene::kGamePlay);
     game.Frames(1);
   }
 
@@ -233,7 +234,7 @@ TEST_P(NextLevel, RaisesTheLevelBelowTheLastFlagsTheEliteMissionAndGoesToTheMenu
   Play(c.levels, c.level, c.level);
   Manager().btn_Next();
   game.Frames(1);
-  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(Scene(), game::scene::kMainMenu);
   EXPECT_EQ(Progress().Level(), c.levelAfter);
   EXPECT_EQ(game.Store().GetInt(game::keys::kEliteMissionPanel), c.eliteMission ? 1 : 0);
 }
@@ -324,16 +325,16 @@ TEST_F(GameManagerTest, MainMenuButtonLetsTimeRunAndLeavesHalfASecondLater) {
   Manager().btn_MainMenu();
   EXPECT_EQ(TimeScale(), 1.0f);
   game.Seconds(0.4);
-  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Scene(), game::scene::kGamePlay);
   game.Seconds(0.2);
-  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(Scene(), game::scene::kMainMenu);
 }
 
 TEST_F(GameManagerTest, ReplayGoesThroughTheLoadingSceneWithTheSameLevel) {
   Play(10, 4, 4);
   Manager().btn_Replay();
   game.Frames(1);
-  EXPECT_EQ(Scene(), "LoadingScene");
+  EXPECT_EQ(Scene(), game::scene::kLoading);
   EXPECT_EQ(Progress().Level(), 4);
 }
 
@@ -437,12 +438,13 @@ TEST_F(GameManagerTest, LevelSkipShowsTheNoticeOnlyWhenNoRewardedAdvertCanBeShow
 // A manager placed in a scene with none of its references set, and no level set-up to find.
 TEST(GameManagerAlone, SkipsEveryMissingSceneReferenceQuietly) {
   game::test::GameTestEngine game;
-  game.Engine().RegisterScene("MainMenu", [](engine::Engine& e) { e.CreateObject("MainMenu"); });
+  game.Engine().RegisterScene(game::scene::kMainMenu,
+                              [](engine::Engine& e) { e.CreateObject("MainMenu"); });
   engine::Ref<GameManager> manager;
-  game.Engine().RegisterScene("GamePlay", [&manager](engine::Engine& e) {
+  game.Engine().RegisterScene(game::scene::kGamePlay, [&manager](engine::Engine& e) {
     manager = e.CreateObject("GameManager").AddComponent<GameManager>();
   });
-  game.Engine().LoadScene("GamePlay");
+  game.Engine().LoadScene(game::scene::kGamePlay);
   game.Frames(2);
   ASSERT_TRUE(manager);
   EXPECT_FALSE(manager->levelManager);
@@ -464,7 +466,7 @@ TEST(GameManagerAlone, SkipsEveryMissingSceneReferenceQuietly) {
   EXPECT_EQ(Preferences::Instance(game.Store()).Level(), 1);
   EXPECT_EQ(game.Store().GetInt(game::keys::kWatchaddCoin), 1);
   EXPECT_EQ(game.Store().GetInt(game::keys::kWatchaddHealth), 1);
-  EXPECT_EQ(game.Engine().ActiveScene(), "MainMenu");
+  EXPECT_EQ(game.Engine().ActiveScene(), game::scene::kMainMenu);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "GameTestEngine.h"
 #include "engine/core/Engine.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 
 namespace {
@@ -40,7 +41,7 @@ class LevelManagerTest : public testing::Test {
  protected:
   // Builds the scene and runs its first frame, which sets the level up.
   void Play(const Layout& layout) {
-    game.Engine().RegisterScene("GamePlay", [this, layout](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kGamePlay, [this, layout](engine::Engine& e) {
       auto& setUp = e.CreateObject("LevelManager").AddComponent<LevelManager>();
       for (int k = 1; k <= layout.levels; ++k) {
         engine::Object& group = e.CreateObject("Level" + std::to_string(k));
@@ -67,7 +68,7 @@ class LevelManagerTest : public testing::Test {
       manager = setUp;
       this->player = player;
     });
-    game.Engine().LoadScene("GamePlay");
+    game.Engine().LoadScene(game::scene::kGamePlay);
     game.Frames(1);
   }
 

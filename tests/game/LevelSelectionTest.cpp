@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 
 namespace {
@@ -31,13 +32,15 @@ constexpr const char* kCommonLock = "lock_common";
 class LevelSelectionTest : public testing::Test {
  protected:
   LevelSelectionTest() {
-    for (const char* name : {"MainMenu", "LoadingScene", "GamePlay"}) {
+    for (const char* name :
+         {game::scene::kMainMenu, game::scene::kLoading, game::scene::kGamePlay}) {
       game.Engine().RegisterScene(name, [name](engine::Engine& e) { e.CreateObject(name); });
     }
   }
 
   void Open(int buttons, const std::function<void(LevelSelection&)>& tune = {}) {
-    game.Engine().RegisterScene("LevelSelection", [this, buttons, tune](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kLevelSelection, [this, buttons,
+                                                               tune](engine::Engine& e) {
       engine::Object& screen = e.CreateObject("LevelSelection");
       auto& selection = screen.AddComponent<LevelSelection>();
       selection.lockSprite = kCommonLock;
@@ -57,7 +60,7 @@ class LevelSelectionTest : public testing::Test {
       }
       this->selection = selection;
     });
-    game.Engine().LoadScene("LevelSelection");
+    game.Engine().LoadScene(game::scene::kLevelSelection);
     game.Frames(1);
   }
 
@@ -202,9 +205,9 @@ TEST_F(LevelSelectionTest, PlayStopsTheDialogShowsTheSpinnerAndLoadsAfterTwoSeco
   EXPECT_FALSE(Dialog().GetComponent<engine::Animator>()->Enabled());
   EXPECT_TRUE(LargeSpinnerShown());
   game.Seconds(1.9);
-  EXPECT_EQ(Scene(), "LevelSelection");
+  EXPECT_EQ(Scene(), game::scene::kLevelSelection);
   game.Seconds(0.2);
-  EXPECT_EQ(Scene(), "LoadingScene");
+  EXPECT_EQ(Scene(), game::scene::kLoading);
   EXPECT_EQ(Progress().Level(), 1);
 }
 
@@ -215,9 +218,9 @@ TEST_F(LevelSelectionTest, TheTimedMissionStoresLevelNineWithoutUnlockingIt) {
   EXPECT_EQ(Progress().LevelUnlock(), 1);
   EXPECT_FALSE(LargeSpinnerShown());
   game.Seconds(0.9);
-  EXPECT_EQ(Scene(), "LevelSelection");
+  EXPECT_EQ(Scene(), game::scene::kLevelSelection);
   game.Seconds(0.2);
-  EXPECT_EQ(Scene(), "LoadingScene");
+  EXPECT_EQ(Scene(), game::scene::kLoading);
 }
 
 TEST_F(LevelSelectionTest, BackShowsTheSpinnerAndReturnsToTheMainMenuAfterOneSecond) {
@@ -225,9 +228,9 @@ TEST_F(LevelSelectionTest, BackShowsTheSpinnerAndReturnsToTheMainMenuAfterOneSec
   selection->btn_back();
   EXPECT_TRUE(LargeSpinnerShown());
   game.Seconds(0.9);
-  EXPECT_EQ(Scene(), "LevelSelection");
+  EXPECT_EQ(Scene(), game::scene::kLevelSelection);
   game.Seconds(0.2);
-  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(Scene(), game::scene::kMainMenu);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "GameTestEngine.h"
 #include "engine/core/Engine.h"
+#include "game/SceneNames.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using game::MissionUI;
 class MissionUITest : public testing::TestWithParam<float> {
  protected:
   MissionUITest() {
-    game.Engine().RegisterScene("GamePlay", [this](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kGamePlay, [this](engine::Engine& e) {
       engine::Object& canvas = e.CreateObject("Canvas");
       auto& ui = canvas.AddComponent<MissionUI>();
       engine::Object& panel = e.CreateObject("PanelMission", &canvas);
@@ -23,7 +24,7 @@ class MissionUITest : public testing::TestWithParam<float> {
       ui.panelMission = panel;
       briefing = ui;
     });
-    game.Engine().LoadScene("GamePlay");
+    game.Engine().LoadScene(game::scene::kGamePlay);
     game.Frames(1);
   }
 

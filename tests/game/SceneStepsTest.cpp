@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/BusyIndicator.h"
 #include "game/LoadingScene.h"
+#include "game/SceneNames.h"
 #include "game/SplashScene.h"
 
 namespace {
@@ -29,14 +30,14 @@ class SceneStepsTest : public testing::Test {
  protected:
   SceneStepsTest() {
     SpinnerProbe::sawLargeSpinner = false;
-    for (const char* name : {"MainMenu", "GamePlay"}) {
+    for (const char* name : {game::scene::kMainMenu, game::scene::kGamePlay}) {
       game.Engine().RegisterScene(name, [name](engine::Engine& e) { e.CreateObject(name); });
     }
-    game.Engine().RegisterScene("Splash", [](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kSplash, [](engine::Engine& e) {
       e.CreateObject("Splash").AddComponent<game::SplashScene>();
       e.CreateObject("Probe").AddComponent<SpinnerProbe>();
     });
-    game.Engine().RegisterScene("LoadingScene", [](engine::Engine& e) {
+    game.Engine().RegisterScene(game::scene::kLoading, [](engine::Engine& e) {
       e.CreateObject("Loading").AddComponent<game::LoadingScene>();
       e.CreateObject("Probe").AddComponent<SpinnerProbe>();
     });
@@ -48,22 +49,22 @@ class SceneStepsTest : public testing::Test {
 };
 
 TEST_F(SceneStepsTest, TheSplashShowsTheSpinnerAndOpensTheMainMenuAfterThreeSeconds) {
-  game.Engine().LoadScene("Splash");
+  game.Engine().LoadScene(game::scene::kSplash);
   game.Frames(1);
   EXPECT_TRUE(SpinnerProbe::sawLargeSpinner);
   game.Seconds(2.9);
-  EXPECT_EQ(Scene(), "Splash");
+  EXPECT_EQ(Scene(), game::scene::kSplash);
   game.Seconds(0.2);
-  EXPECT_EQ(Scene(), "MainMenu");
+  EXPECT_EQ(Scene(), game::scene::kMainMenu);
   EXPECT_FALSE(game.Engine().Get<engine::BusyIndicator>().IsShown());
 }
 
 TEST_F(SceneStepsTest, TheLoadingSceneLetsTimeRunAndOpensGamePlayAtOnce) {
   game.Engine().Time().SetTimeScale(0.0f);
-  game.Engine().LoadScene("LoadingScene");
+  game.Engine().LoadScene(game::scene::kLoading);
   game.Frames(1);
   EXPECT_TRUE(SpinnerProbe::sawLargeSpinner);
-  EXPECT_EQ(Scene(), "GamePlay");
+  EXPECT_EQ(Scene(), game::scene::kGamePlay);
   EXPECT_EQ(game.Engine().Time().TimeScale(), 1.0f);
 }
 

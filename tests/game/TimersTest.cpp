@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "game/LevelManager.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 
 namespace {
@@ -24,17 +25,18 @@ class TimersTest : public testing::Test {
  protected:
   // A scene with a countdown of `seconds` and, when asked, the gameplay manager it reports to.
   void Play(std::int32_t seconds, bool withManager = true) {
-    game.Engine().RegisterScene("GamePlay", [this, seconds, withManager](engine::Engine& e) {
-      if (withManager) {
-        manager = e.CreateObject("GameManager").AddComponent<GameManager>();
-      }
-      engine::Object& object = e.CreateObject("Timer");
-      auto& countdown = object.AddComponent<Timers>();
-      countdown.timess = seconds;
-      countdown.Timess = e.CreateObject("Time", &object).AddComponent<engine::Text>();
-      timer = countdown;
-    });
-    game.Engine().LoadScene("GamePlay");
+    game.Engine().RegisterScene(
+        game::scene::kGamePlay, [this, seconds, withManager](engine::Engine& e) {
+          if (withManager) {
+            manager = e.CreateObject("GameManager").AddComponent<GameManager>();
+          }
+          engine::Object& object = e.CreateObject("Timer");
+          auto& countdown = object.AddComponent<Timers>();
+          countdown.timess = seconds;
+          countdown.Timess = e.CreateObject("Time", &object).AddComponent<engine::Text>();
+          timer = countdown;
+        });
+    game.Engine().LoadScene(game::scene::kGamePlay);
   }
 
   const std::string& Shown() { return timer->Timess->text; }
@@ -102,7 +104,7 @@ TEST(TimedLevel, LevelNineIsWonAboutTwoMinutesAfterItStarts) {
   game.Store().SetInt(game::keys::kLevel, 9);
   engine::Ref<GameManager> manager;
   engine::Ref<Timers> countdown;
-  game.Engine().RegisterScene("GamePlay", [&](engine::Engine& e) {
+  game.Engine().RegisterScene(game::scene::kGamePlay, [&](engine::Engine& e) {
     auto& setUp = e.CreateObject("LevelManager").AddComponent<game::LevelManager>();
     setUp.respawnPlayer = false;
     for (int k = 1; k <= 10; ++k) {
@@ -116,7 +118,7 @@ TEST(TimedLevel, LevelNineIsWonAboutTwoMinutesAfterItStarts) {
     setUp.Level9Timer = timer;
     manager = e.CreateObject("GameManager").AddComponent<GameManager>();
   });
-  game.Engine().LoadScene("GamePlay");
+  game.Engine().LoadScene(game::scene::kGamePlay);
   game.Seconds(120.5);
   EXPECT_FALSE(manager->isCompleted);
   EXPECT_EQ(countdown->timess, 0);

@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Cursor.h"
+#include "game/SceneNames.h"
 #include "game/StoreKeys.h"
 #include "menus/MainMenuUI.h"
 
@@ -25,16 +26,16 @@ class MainMenuUITest : public testing::Test {
   MainMenuUITest() {
     MainMenuUI::instance = nullptr;
     run_.Engine().Get<engine::Audio>().RegisterClip(kClick, 0.2);
-    run_.Engine().RegisterScene("MainMenu", [](engine::Engine& engine) {
+    run_.Engine().RegisterScene(game::scene::kMainMenu, [](engine::Engine& engine) {
       engine.CreateObject("MainMenuUI").AddComponent<MainMenuUI>().BtnClickClip = kClick;
     });
-    run_.Engine().RegisterScene("LevelSelection",
+    run_.Engine().RegisterScene(game::scene::kLevelSelection,
                                 [](engine::Engine& engine) { engine.CreateObject("Levels"); });
   }
 
   /// Enters the menu scene once and returns its controller.
   MainMenuUI& Enter() {
-    run_.Engine().LoadScene("MainMenu");
+    run_.Engine().LoadScene(game::scene::kMainMenu);
     run_.Frames(1);
     return *MainMenuUI::instance;
   }
@@ -116,12 +117,12 @@ TEST_F(MainMenuUITest, PlayClicksAndGoesToTheLevelSelectionAtTheEndOfTheFrame) {
   run_.Engine().Post([&] {
     menu.btn_Play();
     clicked = menu.srcBtnClick->IsPlaying() && menu.srcBtnClick->clip == kClick;
-    stillInMenu = run_.Engine().ActiveScene() == "MainMenu";
+    stillInMenu = run_.Engine().ActiveScene() == game::scene::kMainMenu;
   });
   run_.Frames(1);
   EXPECT_TRUE(clicked);
   EXPECT_TRUE(stillInMenu);
-  EXPECT_EQ(run_.Engine().ActiveScene(), "LevelSelection");
+  EXPECT_EQ(run_.Engine().ActiveScene(), game::scene::kLevelSelection);
   EXPECT_FALSE(MainMenuUI::instance);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/SceneNames.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::uint64_t PlayAndHash(std::uint64_t seed, const std::filesystem::path& save)
   engine::Engine& engine = game.Engine();
   const engine::Result<void> registered = scenes::RegisterAll(engine);
   EXPECT_TRUE(registered) << engine::test::ErrorOf(registered);
-  engine.LoadScene("GamePlay");
+  engine.LoadScene(game::scene::kGamePlay);
 
   engine::Object& herd = engine.CreateObject("Herd");
   glm::vec3 firstSpawn{0.0f};

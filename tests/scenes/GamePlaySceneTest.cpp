@@ -18,6 +18,7 @@
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
 #include "game/Preferences.h"
+#include "game/SceneNames.h"
 #include "game/ScoreScript.h"
 #include "scenes/Scenes.h"
 
@@ -38,7 +39,7 @@ void StartLevel(GameTestEngine& game, std::int32_t storedLevel) {
   const engine::Result<void> registered = scenes::RegisterAll(game.Engine());
   ASSERT_TRUE(registered) << engine::test::ErrorOf(registered);
   game::Preferences::Instance(game.Store()).SetLevel(storedLevel);
-  game.Engine().LoadScene("GamePlay");
+  game.Engine().LoadScene(game::scene::kGamePlay);
   game.Frames(2);
 }
 
@@ -137,7 +138,7 @@ TEST(GamePlayScene, BadWorldDataIsAnErrorNamingTheFileAndTheField) {
   const std::string& error = registered.Error();
   EXPECT_NE(error.find("levels.json"), std::string::npos) << error;
   EXPECT_NE(error.find("world.size"), std::string::npos) << error;
-  EXPECT_FALSE(engine.HasScene("GamePlay"));
+  EXPECT_FALSE(engine.HasScene(game::scene::kGamePlay));
 
   engine::Engine missing;
   missing.AddModule(std::make_unique<engine::Assets>(data.Path() / "missing"));

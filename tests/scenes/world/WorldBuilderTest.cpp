@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "game/SceneNames.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
 
@@ -28,8 +29,9 @@ class WorldScene : public testing::Test {
   }
 
   WorldScene() : physics(engine.AddModule(std::make_unique<engine::Physics>(engine))) {
-    engine.RegisterScene("GamePlay", [](engine::Engine& e) { BuildWorld(e, *generated); });
-    engine.LoadScene("GamePlay");
+    engine.RegisterScene(game::scene::kGamePlay,
+                         [](engine::Engine& e) { BuildWorld(e, *generated); });
+    engine.LoadScene(game::scene::kGamePlay);
   }
 
   const Obstacle& First(ObstacleKind kind) const {
