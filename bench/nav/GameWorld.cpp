@@ -9,7 +9,7 @@ namespace navbench {
 const engine::NavBuildInput& GameWorld() {
   static const engine::NavBuildInput input =
       scenes::world::NavInputFor(scenes::world::GenerateWorld(
-          scenes::world::LoadWorldSettings(TALLGRASS_LEVELS_FILE).Value()));
+          scenes::world::LoadWorldSettings(TALLGRASS_DATA_DIR "/levels.json").Value()));
   return input;
 }
 

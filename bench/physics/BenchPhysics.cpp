@@ -22,8 +22,8 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 const scenes::world::World& GameWorld() {
-  static const scenes::world::World generated =
-      scenes::world::GenerateWorld(scenes::world::LoadWorldSettings(TG_LEVELS_FILE).Value());
+  static const scenes::world::World generated = scenes::world::GenerateWorld(
+      scenes::world::LoadWorldSettings(TALLGRASS_DATA_DIR "/levels.json").Value());
   return generated;
 }
 

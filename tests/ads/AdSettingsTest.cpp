@@ -17,7 +17,7 @@ namespace ads {
 namespace {
 
 TEST(AdSettingsTest, ThePackagedSettingsHoldThreeDistinctWellFormedUnits) {
-  const engine::Assets assets(TG_DATA_FOLDER);
+  const engine::Assets assets(TALLGRASS_DATA_DIR);
   const engine::Result<AdSettings> loaded = LoadAdSettings(assets);
   ASSERT_TRUE(loaded) << engine::test::ErrorOf(loaded);
   const AdSettings& ids = *loaded;

@@ -32,7 +32,7 @@ std::string LevelsWith(const std::string& level, std::size_t at = 0, const std::
 const std::string kGood = R"({"spawn": {"clearing": 2, "heading": 90}, "enterTotalEnimes": 4})";
 
 TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn) {
-  std::ifstream file(TG_DATA_FOLDER "/levels.json");
+  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
   std::stringstream text;
   text << file.rdbuf();
   const auto world = scenes::world::ParseWorldSettings(text.str(), "levels.json");

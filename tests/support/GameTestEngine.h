@@ -1,7 +1,7 @@
 #pragma once
 // A headless engine for game components and scenes: every module of a real run, the store in a
 // fresh scratch folder (or a given one) under the game's own store options, and frames of a fixed
-// length. Users define TG_DATA_FOLDER, the packaged data folder, and link tg_engine_host.
+// length. Users define TALLGRASS_DATA_DIR, the packaged data folder, and link tg_engine_host.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class GameTestEngine {
   GameTestEngine(std::optional<std::filesystem::path> saveFolder, std::uint64_t seed) {
     const std::filesystem::path folder = saveFolder ? *saveFolder : scratch_.Path();
     engine::Result<std::unique_ptr<engine::Engine>> made =
-        engine::CreateHeadlessEngine(seed, {folder, TG_DATA_FOLDER}, app::StoreOptions());
+        engine::CreateHeadlessEngine(seed, {folder, TALLGRASS_DATA_DIR}, app::StoreOptions());
     if (!made) {
       throw std::runtime_error(made.Error());
     }

@@ -18,7 +18,7 @@ namespace animtest {
 namespace {
 
 nlohmann::json ShippedAnimators() {
-  std::ifstream in(TG_ANIMATORS_FILE);
+  std::ifstream in(TALLGRASS_DATA_DIR "/animators.json");
   std::stringstream text;
   text << in.rdbuf();
   return nlohmann::json::parse(text.str());

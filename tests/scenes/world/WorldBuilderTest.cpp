@@ -21,7 +21,8 @@ namespace {
 class WorldScene : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    generated = new World(GenerateWorld(LoadWorldSettings(TG_LEVELS_FILE).Value()));
+    generated =
+        new World(GenerateWorld(LoadWorldSettings(TALLGRASS_DATA_DIR "/levels.json").Value()));
   }
   static void TearDownTestSuite() {
     delete generated;

@@ -15,7 +15,7 @@ namespace scenes::world {
 namespace {
 
 WorldSettings Settings(std::uint64_t seed) {
-  WorldSettings settings = LoadWorldSettings(TG_LEVELS_FILE).Value();
+  WorldSettings settings = LoadWorldSettings(TALLGRASS_DATA_DIR "/levels.json").Value();
   settings.seed = seed;
   return settings;
 }

@@ -13,7 +13,7 @@ namespace scenes::world {
 namespace {
 
 TEST(WorldSettingsFile, TheGamesLevelsFileReads) {
-  const engine::Result<WorldSettings> read = LoadWorldSettings(TG_LEVELS_FILE);
+  const engine::Result<WorldSettings> read = LoadWorldSettings(TALLGRASS_DATA_DIR "/levels.json");
   ASSERT_TRUE(read) << engine::test::ErrorOf(read);
   const WorldSettings& settings = *read;
   EXPECT_GE(settings.size, 400.0f);
