@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GameTestEngine.h"
+#include "StoreEngine.h"
 #include "engine/core/Engine.h"
 #include "game/textoffscript.h"
 #include "game/textscript.h"
@@ -33,7 +33,7 @@ class HintTimer : public ::testing::Test {
   void Freeze() { game_.Engine().Time().SetTimeScale(0.0f); }
   void Thaw() { game_.Engine().Time().SetTimeScale(1.0f); }
 
-  game::test::GameTestEngine game_;
+  game::test::StoreEngine game_;
   engine::Ref<engine::Object> parent_;
   engine::Ref<engine::Object> image_;
 

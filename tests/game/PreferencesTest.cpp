@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "GameTestEngine.h"
+#include "StoreEngine.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/StoreKeys.h"
 
@@ -14,7 +14,7 @@ namespace {
 using game::Preferences;
 
 TEST(Preferences, AFreshStoreReadsTheDefaultsAndWritesNothing) {
-  game::test::GameTestEngine game;
+  game::test::StoreEngine game;
   const Preferences prefs = Preferences::Instance(game.Store());
   EXPECT_EQ(prefs.Level(), 1);
   EXPECT_EQ(prefs.LevelUnlock(), 1);
@@ -28,7 +28,7 @@ TEST(Preferences, AFreshStoreReadsTheDefaultsAndWritesNothing) {
 }
 
 TEST(Preferences, AnUnlockedLevelBelowOneReadsAsOne) {
-  game::test::GameTestEngine game;
+  game::test::StoreEngine game;
   for (const std::int32_t stored : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
     game.Store().SetInt(game::keys::kLevelUnlock, stored);
     EXPECT_EQ(Preferences::Instance(game.Store()).LevelUnlock(), 1) << stored;
@@ -36,7 +36,7 @@ TEST(Preferences, AnUnlockedLevelBelowOneReadsAsOne) {
 }
 
 TEST(Preferences, ASetterWritesAllEightKeysAndCommitsAtOnce) {
-  game::test::GameTestEngine game;
+  game::test::StoreEngine game;
   Preferences::Instance(game.Store()).SetLevel(3);
   EXPECT_FALSE(game.Store().HasPendingChanges());
   EXPECT_EQ(game.Store().GetInt(game::keys::kLevel), 3);
@@ -47,7 +47,7 @@ TEST(Preferences, ASetterWritesAllEightKeysAndCommitsAtOnce) {
 }
 
 TEST(Preferences, CoinsWrittenDirectlyBetweenTwoAccessesSurviveTheNextSetter) {
-  game::test::GameTestEngine game;
+  game::test::StoreEngine game;
   Preferences::Instance(game.Store()).SetLevel(2);
   game.Store().SetInt(game::keys::kScore, 750);
   Preferences::Instance(game.Store()).SetLevelUnlock(2);
@@ -56,7 +56,7 @@ TEST(Preferences, CoinsWrittenDirectlyBetweenTwoAccessesSurviveTheNextSetter) {
 }
 
 TEST(Preferences, ResetErasesEveryKeyOfTheGameNotOnlyProgress) {
-  game::test::GameTestEngine game;
+  game::test::StoreEngine game;
   engine::KeyValueStore& store = game.Store();
   Preferences::Instance(store).SetLevelUnlock(6);
   store.SetInt(game::keys::kPistol, 1);

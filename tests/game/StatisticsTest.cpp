@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "GameTestEngine.h"
+#include "StoreEngine.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/StoreKeys.h"
@@ -38,7 +38,7 @@ class ReadOuts : public ::testing::Test {
     }
   }
 
-  game::test::GameTestEngine game_;
+  game::test::StoreEngine game_;
   std::array<engine::Ref<engine::Text>, 6> displays_;
 };
 
