@@ -25,8 +25,9 @@ void BuildLevelButtons(engine::Engine& engine, engine::Object& panel, LevelSelec
                        std::size_t levelCount) {
   for (std::size_t i = 0; i < levelCount; ++i) {
     const auto level = static_cast<std::int32_t>(i + 1);
-    const glm::vec2 cell{static_cast<float>(static_cast<int>(i) % kButtonsPerRow),
-                         static_cast<float>(static_cast<int>(i) / kButtonsPerRow)};
+    const int column = static_cast<int>(i) % kButtonsPerRow;
+    const int row = static_cast<int>(i) / kButtonsPerRow;
+    const glm::vec2 cell{static_cast<float>(column), static_cast<float>(row)};
     const ui::Placement where{
         kLevelButton,
         {0.0f, 1.0f},

@@ -64,8 +64,10 @@ void BM_StoreCommit50(benchmark::State& state) {
   }
   engine::KeyValueStore& store = *scratch.Get();
   FillLikeTheGame(store);
+  constexpr int kChanged = 50;
   std::vector<std::string> keys;
-  for (int index = 0; index < 50; ++index) {
+  keys.reserve(kChanged);
+  for (int index = 0; index < kChanged; ++index) {
     keys.push_back("changed" + std::to_string(index));
   }
   std::int32_t generation = 0;

@@ -23,7 +23,10 @@ AssertHandler& Handler() {
 
 AssertHandler SetAssertHandler(AssertHandler handler) {
   AssertHandler previous = std::move(Handler());
-  Handler() = handler ? std::move(handler) : AssertHandler(AbortHandler);
+  if (!handler) {
+    handler = AbortHandler;
+  }
+  Handler() = std::move(handler);
   return previous;
 }
 

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kLargest = 1024;  // larger components go to the general heap
 constexpr std::size_t kClasses = kLargest / kGranule;
-constexpr std::size_t kChunkBytes = 64 * 1024;
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
 constexpr std::align_val_t kChunkAlignment{64};
 
 struct FreeBlock {

@@ -1,5 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
+#include <cstddef>
+
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -49,11 +51,12 @@ float PathRemaining(const dtCrowdAgent& agent) {
   }
   float left = dtVdist(agent.npos, &agent.cornerVerts[0]);
   for (int i = 1; i < agent.ncorners; ++i) {
-    left += dtVdist(&agent.cornerVerts[(i - 1) * 3], &agent.cornerVerts[i * 3]);
+    left += dtVdist(&agent.cornerVerts[static_cast<std::ptrdiff_t>(i - 1) * 3],
+                    &agent.cornerVerts[static_cast<std::ptrdiff_t>(i) * 3]);
   }
   const int last = agent.ncorners - 1;
   if ((agent.cornerFlags[last] & DT_STRAIGHTPATH_END) == 0) {
-    left += dtVdist(&agent.cornerVerts[last * 3], target);
+    left += dtVdist(&agent.cornerVerts[static_cast<std::ptrdiff_t>(last) * 3], target);
   }
   return left;
 }

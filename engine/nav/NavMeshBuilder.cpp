@@ -169,7 +169,8 @@ void ForTilesTouched(const Layout& layout, glm::vec3 centre, float reach, Visit 
 float Grow() { return kFootprintGrowCells * kNavCellSize; }
 
 TileObstacles BinObstacles(const NavBuildInput& input, const Layout& layout) {
-  const std::size_t tileCount = static_cast<std::size_t>(layout.tilesX * layout.tilesZ);
+  const std::size_t tileCount =
+      static_cast<std::size_t>(layout.tilesX) * static_cast<std::size_t>(layout.tilesZ);
   TileObstacles bins{std::vector<std::vector<int>>(tileCount),
                      std::vector<std::vector<int>>(tileCount)};
   for (std::size_t i = 0; i < input.cylinders.size(); ++i) {

@@ -33,8 +33,13 @@ struct Layout {
   std::int32_t testLevelNum = 1;
 };
 
-glm::vec3 SpawnPosition(int level) { return {10.0f * level, 1.0f, -2.0f * level}; }
-glm::quat SpawnRotation(int level) { return engine::EulerToQuat({0.0f, 15.0f * level, 0.0f}); }
+glm::vec3 SpawnPosition(int level) {
+  const auto n = static_cast<float>(level);
+  return {10.0f * n, 1.0f, -2.0f * n};
+}
+glm::quat SpawnRotation(int level) {
+  return engine::EulerToQuat({0.0f, 15.0f * static_cast<float>(level), 0.0f});
+}
 const glm::vec3 kScenePlayerPosition{3.0f, 4.0f, 5.0f};
 
 class LevelManagerTest : public testing::Test {

@@ -62,7 +62,7 @@ Object& ScriptTest::Panel(std::string name, glm::vec2 centre, glm::vec2 size, Ob
 Object& ScriptTest::ButtonPanel(std::string name, glm::vec2 centre, Object* parent) {
   Object& object = Panel(name, centre, {160.0f, 60.0f}, parent);
   object.AddComponent<Button>().onClick.Add(
-      [this, name] { engine.GetLog().Info("clicked " + name); });
+      [this, name = std::move(name)] { engine.GetLog().Info("clicked " + name); });
   return object;
 }
 

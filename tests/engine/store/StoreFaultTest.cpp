@@ -385,7 +385,7 @@ TEST_F(StoreFaultTest, RefusedWritesKeepTheChangesPendingUntilASaveSucceeds) {
     largest = std::max(largest, entry.file_size());
   }
   // The commit must write about 1 MiB; well under that the limit is sure to be hit.
-  ASSERT_LT(largest, std::uintmax_t{256 * 1024});
+  ASSERT_LT(largest, std::uintmax_t{256} * 1024);
   capture.Clear();
   {
     FileSizeLimit limit(largest + 4096);
@@ -430,7 +430,7 @@ TEST_F(StoreFaultTest, TheModuleRemembersARefusedCommitUntilOneSucceeds) {
   EXPECT_FALSE(module.LastCommitFailed());
   module.Store().SetString("layout", std::string(1 << 20, 'L'));
   {
-    FileSizeLimit limit(256 * 1024);
+    FileSizeLimit limit(rlim_t{256} * 1024);
     module.OnQuit();
     EXPECT_TRUE(module.LastCommitFailed()) << "the host turns this into a failed run";
   }

@@ -16,7 +16,7 @@ Object& UiScene::Panel(std::string name, glm::vec2 centre, glm::vec2 size, Objec
 Button& UiScene::MakeButton(std::string name, glm::vec2 centre, glm::vec2 size, Object* parent) {
   Object& object = Panel(name, centre, size, parent);
   auto& button = object.AddComponent<Button>();
-  button.onClick.Add([this, name] { clicked.push_back(name); });
+  button.onClick.Add([this, name = std::move(name)] { clicked.push_back(name); });
   return button;
 }
 
