@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ScratchFolder.h"
+#include "app/Product.h"
 #include "engine/core/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreModule.h"
@@ -19,13 +20,12 @@ class StoreEngine {
   static constexpr double kFrame = 1.0 / 60.0;
 
   StoreEngine() {
-    engine::KeyValueStore::OpenResult opened =
-        engine::KeyValueStore::Open(scratch_.Path(), engine_.GetLog());
-    if (!opened.store) {
-      throw std::runtime_error(opened.error);
+    engine::Result<std::unique_ptr<engine::KeyValueStore>> opened =
+        engine::KeyValueStore::Open(scratch_.Path(), app::StoreOptions(), engine_.GetLog());
+    if (!opened) {
+      throw std::runtime_error(std::move(opened).TakeFailure().message);
     }
-    store_ = &engine_.AddModule(std::make_unique<engine::StoreModule>(std::move(opened.store)))
-                  .Store();
+    store_ = &engine_.AddModule(std::make_unique<engine::StoreModule>(std::move(*opened))).Store();
   }
 
   engine::Engine& Engine() { return engine_; }
