@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/survival/SandboxControls.h"
 #include "scenes/survival/SandboxReadout.h"
 #include "scenes/ui/Widgets.h"
 #include "survival/ai/AIAnimator.h"
@@ -38,7 +39,6 @@ using namespace Thornvale;
 
 constexpr float kFieldSize = 60.0f;
 constexpr float kEyeHeight = 1.7f;
-constexpr float kHurtDamage = 50.0f;
 
 engine::NavBuildInput FlatField() {
   engine::NavBuildInput input;
@@ -183,23 +183,12 @@ void BuildHud(engine::Engine& engine, PlayerEventHandler& player, AI::AIGroup& g
                                   {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -150.0f}}, "");
   readout.group = group;
 
-  const engine::Ref<PlayerEventHandler> hurt = player;
-  ui::AddButton(
-      engine, "btnHurt", &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {100.0f, 50.0f}}, "Hurt", [hurt] {
-        if (hurt) {
-          // From ahead and to the left, so the indicator has a side to show.
-          const glm::vec3 from = hurt->GetTransform().Position() + glm::vec3(-3.0f, 0.0f, 3.0f);
-          hurt->ChangeHealth.Try(HealthEventData(-kHurtDamage, nullptr, from));
-        }
-      });
-  ui::AddButton(engine, "btnCraftAxe", &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {280.0f, 50.0f}},
-                "Craft axe", [&engine] {
-                  auto* inventory = InventoryController::Instance(engine);
-                  if (inventory && inventory->m_Database) {
-                    inventory->CraftItem.Try(
-                        CraftData{inventory->m_Database->FindItemByName("Stone Axe"), 1});
-                  }
-                });
+  auto& controls = canvas.AddComponent<SandboxControls>();
+  controls.player = player;
+  ui::AddButton(engine, &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {100.0f, 50.0f}}, "Hurt", controls,
+                &SandboxControls::btnHurt);
+  ui::AddButton(engine, &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {280.0f, 50.0f}}, "Craft axe",
+                controls, &SandboxControls::btnCraftAxe);
   BuildCrafting(
       engine, canvas,
       *player.GetComponent<InventoryController>()->FindContainer(InventoryController::kInventory));
