@@ -25,3 +25,10 @@ foreach(library Recast Detour DetourCrowd)
     INTERFACE_INCLUDE_DIRECTORIES ${RECAST_INCLUDE_DIR})
 endforeach()
 set_target_properties(Recast::DetourCrowd PROPERTIES INTERFACE_LINK_LIBRARIES Recast::Detour)
+
+# The windowed host and the renderer.
+find_package(TinyGLTF REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

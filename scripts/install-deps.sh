@@ -6,6 +6,8 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
+  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri
 )
 missing=()
 for p in "${packages[@]}"; do

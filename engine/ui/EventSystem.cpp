@@ -132,6 +132,8 @@ ClickProbe EventSystem::ProbeClick(const Button& button) const {
 }
 
 void EventSystem::OnInput() {
+  // Pointers hit the rects as this frame's screen size lays them out.
+  LayOutRects(engine_, screenSize_);
   // Handlers may queue input of their own; it must not grow the list being walked.
   std::vector<Input> inputs;
   inputs.swap(queue_);

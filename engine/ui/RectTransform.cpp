@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/EventSystem.h"
@@ -21,22 +24,77 @@ bool RectTransform::Contains(glm::vec2 point) const { return ScreenRect().Contai
 
 glm::vec2 RectTransform::Centre() const { return ScreenRect().Centre(); }
 
-void RectTransform::Place(glm::vec2 anchor, glm::vec2 offset) {
-  Rect frame;
+Rect RectTransform::ParentFrame() const {
   const Object* parent = GetObject().Parent();
   if (const RectTransform* parentRect =
           parent ? parent->GetComponentInParent<RectTransform>() : nullptr) {
-    frame = parentRect->ScreenRect();
-  } else {
-    // Works before the event system is added too, so builders and tests need not order them.
-    const EventSystem* events = GetEngine().Find<EventSystem>();
-    const glm::vec2 screen = events ? events->ScreenSize() : kDefaultScreenSize;
-    frame = {0.0f, 0.0f, screen.x, screen.y};
+    return parentRect->ScreenRect();
   }
+  // Works before the event system is added too, so builders and tests need not order them.
+  const EventSystem* events = GetEngine().Find<EventSystem>();
+  const glm::vec2 screen = events ? events->ScreenSize() : kDefaultScreenSize;
+  return {0.0f, 0.0f, screen.x, screen.y};
+}
+
+void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeftOffset,
+                               glm::vec2 upperRightOffset) {
+  anchored = true;
+  anchorMin = {min, 0.0f};
+  anchorMax = {max, 0.0f};
+  offsetMin = {lowerLeftOffset, 0.0f};
+  offsetMax = {upperRightOffset, 0.0f};
+  LayOut(ParentFrame());
+}
+
+void RectTransform::LayOut(const Rect& frame) {
+  if (!anchored) {
+    return;
+  }
+  const glm::vec2 origin{frame.x, frame.y};
+  const glm::vec2 span{frame.width, frame.height};
+  const glm::vec2 lowerLeft = origin + glm::vec2(anchorMin) * span + glm::vec2(offsetMin);
+  const glm::vec2 upperRight = origin + glm::vec2(anchorMax) * span + glm::vec2(offsetMax);
+  const glm::vec2 extent = glm::max(upperRight - lowerLeft, glm::vec2(0.0f));
   Transform& transform = GetTransform();
-  const float z = transform.Position().z;
-  transform.SetPosition({frame.x + anchor.x * frame.width + offset.x,
-                         frame.y + anchor.y * frame.height + offset.y, z});
+  // Size is before scale: divide the scale back out (a zero scale keeps the old size).
+  const glm::vec3 scale = glm::abs(transform.LossyScale());
+  if (scale.x > 0.0f) {
+    size.x = extent.x / scale.x;
+  }
+  if (scale.y > 0.0f) {
+    size.y = extent.y / scale.y;
+  }
+  const glm::vec2 at = lowerLeft + glm::vec2(pivot) * extent;
+  transform.SetPosition({at, transform.Position().z});
+}
+
+void LayOutRects(const Engine& engine, glm::vec2 screenSize) {
+  struct Visit {
+    const Object* object;
+    Rect frame;
+  };
+  const Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
+  std::vector<Visit> stack;
+  for (const Object* root : engine.RootObjects()) {
+    if (root->GetComponent<RectTransform>()) {
+      stack.push_back({root, screen});
+    }
+  }
+  while (!stack.empty()) {
+    const Visit visit = stack.back();
+    stack.pop_back();
+    if (!visit.object->ActiveInHierarchy()) {
+      continue;
+    }
+    Rect frame = visit.frame;
+    if (auto* rect = visit.object->GetComponent<RectTransform>()) {
+      rect->LayOut(visit.frame);
+      frame = rect->ScreenRect();
+    }
+    for (const Object* child : visit.object->Children()) {
+      stack.push_back({child, frame});
+    }
+  }
 }
 
 }  // namespace engine

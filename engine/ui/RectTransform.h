@@ -8,21 +8,55 @@
 #include "engine/ui/Rect.h"
 
 namespace engine {
+class Engine;
+}  // namespace engine
+
+namespace engine {
 
 /// A widget's rectangle on screen. The object's world position (x, y) is where the pivot sits,
 /// in pixels from the bottom-left corner of the screen, y up; z is ignored.
+///
+/// An anchored rect is laid out again on every layout pass (LayOutRects): its lower-left corner
+/// sits `offsetMin` pixels from the point `anchorMin` of its parent's rect (the nearest
+/// ancestor's RectTransform, else the screen) and its upper-right corner `offsetMax` pixels
+/// from the point `anchorMax`, so it keeps to its side of any window, or stretches with it.
+/// A rect that is not anchored keeps the position and size it is given (a dragged control).
 class RectTransform : public Behaviour<RectTransform> {
  public:
   /// Width and height in pixels (>= 0) before scale; z unused.
   glm::vec3 size{100.0f, 100.0f, 0.0f};
   /// The pivot's place within the rect, 0..1 per axis from the bottom-left corner; z unused.
   glm::vec3 pivot{0.5f, 0.5f, 0.0f};
+  /// Laid out from the anchors and offsets below on every layout pass.
+  bool anchored = false;
+  /// Points of the parent's rect, 0..1 per axis from its bottom-left corner; z unused.
+  glm::vec3 anchorMin{0.5f, 0.5f, 0.0f};
+  glm::vec3 anchorMax{0.5f, 0.5f, 0.0f};
+  /// Pixels from anchorMin to the rect's lower-left corner, and from anchorMax to its
+  /// upper-right corner; z unused.
+  glm::vec3 offsetMin{-50.0f, -50.0f, 0.0f};
+  glm::vec3 offsetMax{50.0f, 50.0f, 0.0f};
 
   static void Describe(TypeBuilder<RectTransform>& type) {
     type.Name("RectTransform")
         .Field("size", &RectTransform::size)
-        .Field("pivot", &RectTransform::pivot);
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchored", &RectTransform::anchored)
+        .Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("offsetMin", &RectTransform::offsetMin)
+        .Field("offsetMax", &RectTransform::offsetMax);
   }
+
+  /// Anchors the rect (see the class) and lays it out at once against the current parent rect
+  /// or screen.
+  void SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeftOffset,
+                  glm::vec2 upperRightOffset);
+  /// Lays an anchored rect out against `frame`, its parent's rect in screen pixels; nothing
+  /// for one that is not anchored.
+  void LayOut(const Rect& frame);
+  /// The rect of the nearest ancestor's RectTransform, or the screen's when there is none.
+  Rect ParentFrame() const;
 
   /// The rect in screen pixels: size times the absolute lossy scale, placed so that the pivot
   /// sits at the object's position. Rotation is ignored.
@@ -31,10 +65,11 @@ class RectTransform : public Behaviour<RectTransform> {
   bool Contains(glm::vec2 point) const;
   /// The middle of ScreenRect, in screen pixels.
   glm::vec2 Centre() const;
-  /// Moves the pivot to `anchor` (0..1 per axis spans the rect) of the nearest ancestor's rect,
-  /// or of the screen when no ancestor has one, plus `offset` pixels; z is kept. A one-off
-  /// placement for scene builders: later resizes do not move the widget again.
-  void Place(glm::vec2 anchor, glm::vec2 offset = {0.0f, 0.0f});
 };
+
+/// The layout pass: lays out every anchored rect of the active UI, parents before children,
+/// against a screen of `screenSize` pixels. UI lives under root objects that carry a
+/// RectTransform (the screens' canvases); other roots are not walked.
+void LayOutRects(const Engine& engine, glm::vec2 screenSize);
 
 }  // namespace engine

@@ -13,8 +13,13 @@ engine::Object& AddGroup(engine::Engine& engine, std::string name, engine::Objec
                          const Placement& placement) {
   engine::Object& object = engine.CreateObject(std::move(name), parent);
   auto& rect = object.AddComponent<engine::RectTransform>();
-  rect.size = {placement.size, 0.0f};
-  rect.Place(placement.anchor, placement.offset);
+  if (placement.fill) {
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  } else {
+    const glm::vec2 half = placement.size * 0.5f;
+    rect.SetAnchors(placement.anchor, placement.anchor, placement.offset - half,
+                    placement.offset + half);
+  }
   return object;
 }
 
@@ -43,8 +48,7 @@ engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Obje
   engine::Image& face =
       AddPanel(engine, std::move(name), parent, placement, colours::kButton, 1.0f);
   engine::Object& object = face.GetObject();
-  AddLabel(engine, "Caption", &object, {placement.size, {0.5f, 0.5f}, {0.0f, 0.0f}},
-           std::move(caption), 26);
+  AddLabel(engine, "Caption", &object, kFill, std::move(caption), 26);
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.Add(std::move(onClick));
   return button;

@@ -23,15 +23,19 @@ class Text;
 namespace scenes::ui {
 
 /// Where a widget sits: its size in pixels, the point of its parent's rect (0..1 per axis, the
-/// screen when it has none) its pivot goes to, and an offset in pixels from there.
+/// screen when it has none) its centre goes to, and an offset in pixels from there. The widget
+/// stays anchored to that point when the window changes size; a filling one stretches with
+/// its parent instead.
 struct Placement {
   glm::vec2 size{100.0f, 100.0f};
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 offset{0.0f, 0.0f};
+  /// Covers the whole parent at any size (size, anchor and offset unused).
+  bool fill = false;
 };
 
 /// Covers the whole parent (or screen).
-inline constexpr Placement kFill{{1280.0f, 720.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}};
+inline constexpr Placement kFill{{0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, true};
 
 /// Colours of the game's screens.
 namespace colours {

@@ -1,5 +1,7 @@
 #include "UiScene.h"
 
+#include "engine/ui/Image.h"
+
 namespace engine::test {
 namespace {
 
@@ -61,12 +63,12 @@ TEST(Rect, ContainsTheLeftAndBottomEdgesButNotTheRightAndTop) {
   EXPECT_FALSE((Rect{10, 20, 0, 0}.Contains({10, 20}))) << "an empty rect holds nothing";
 }
 
-TEST_F(UiScene, PlaceAnchorsToTheNearestRectAboveOrElseTheScreen) {
+TEST_F(UiScene, AnchorsMeasureFromTheNearestRectAboveOrElseTheScreen) {
   events.SetScreenSize({800, 600});
   Object& corner = engine.CreateObject("Corner");
   auto& cornerRect = corner.AddComponent<RectTransform>();
-  cornerRect.Place({1, 1}, {-50, -40});
-  EXPECT_EQ(corner.GetTransform().Position(), glm::vec3(750, 560, 0));
+  cornerRect.SetAnchors({1, 1}, {1, 1}, {-100, -80}, {0, 0});
+  ExpectRect(cornerRect.ScreenRect(), {700, 520, 100, 80});
 
   // The frame is a 200 x 100 rect whose bottom-left corner is at (100, 100).
   Object& frame = Panel("Frame", {200, 150}, {200, 100});
@@ -75,16 +77,66 @@ TEST_F(UiScene, PlaceAnchorsToTheNearestRectAboveOrElseTheScreen) {
   Object& icon = engine.CreateObject("Icon", &group);
   auto& iconRect = icon.AddComponent<RectTransform>();
   icon.GetTransform().SetPosition({0, 0, 2});
-  iconRect.Place({0.25f, 1}, {5, 0});
-  EXPECT_EQ(icon.GetTransform().Position(), glm::vec3(155, 200, 2)) << "z is kept";
+  iconRect.SetAnchors({0.25f, 1}, {0.25f, 1}, {0, -10}, {10, 0});
+  ExpectRect(iconRect.ScreenRect(), {150, 190, 10, 10});
+  EXPECT_EQ(icon.GetTransform().Position().z, 2) << "z is kept";
 }
 
-TEST(RectTransformPlace, UsesTheDefaultScreenWithoutAnEventSystem) {
+TEST(RectTransformAnchors, UseTheDefaultScreenWithoutAnEventSystem) {
   Engine engine;
   Object& centre = engine.CreateObject("Centre");
-  centre.AddComponent<RectTransform>().Place({0.5f, 0.5f});
+  auto& rect = centre.AddComponent<RectTransform>();
+  rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {-10, -10}, {10, 10});
   EXPECT_EQ(centre.GetTransform().Position(),
             glm::vec3(kDefaultScreenSize.x / 2, kDefaultScreenSize.y / 2, 0));
+}
+
+// A window that changes size moves anchored widgets to their side and stretches filling ones;
+// a widget that is not anchored (a control the player dragged) keeps its pixels.
+TEST_F(UiScene, EachLayoutPassFitsAnchoredRectsToTheScreen) {
+  events.SetScreenSize({1280, 720});
+  Object& canvas = engine.CreateObject("Canvas");
+  auto& fill = canvas.AddComponent<RectTransform>();
+  fill.SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& corner = engine.CreateObject("Corner", &canvas);
+  auto& cornerRect = corner.AddComponent<RectTransform>();
+  cornerRect.SetAnchors({1, 0}, {1, 0}, {-120, 20}, {-20, 60});
+  Object& bar = engine.CreateObject("Bar", &canvas);
+  auto& barRect = bar.AddComponent<RectTransform>();
+  barRect.pivot = {0, 1, 0};
+  barRect.SetAnchors({0, 1}, {1, 1}, {10, -50}, {-10, 0});
+  Object& dragged = engine.CreateObject("Dragged");
+  auto& draggedRect = dragged.AddComponent<RectTransform>();
+  draggedRect.size = {80, 80, 0};
+  dragged.GetTransform().SetPosition({300, 200, 0});
+  Object& hidden = engine.CreateObject("Hidden");
+  auto& hiddenRect = hidden.AddComponent<RectTransform>();
+  hiddenRect.SetAnchors({1, 1}, {1, 1}, {-10, -10}, {0, 0});
+  hidden.SetActive(false);
+
+  events.SetScreenSize({800, 1000});
+  LayOutRects(engine, events.ScreenSize());
+
+  ExpectRect(fill.ScreenRect(), {0, 0, 800, 1000});
+  ExpectRect(cornerRect.ScreenRect(), {680, 20, 100, 40});
+  ExpectRect(barRect.ScreenRect(), {10, 950, 780, 50});
+  EXPECT_EQ(bar.GetTransform().Position(), glm::vec3(10, 1000, 0)) << "the pivot is the corner";
+  ExpectRect(draggedRect.ScreenRect(), {260, 160, 80, 80});
+  SCOPED_TRACE("inactive rects wait their turn");
+  ExpectRect(hiddenRect.ScreenRect(), {1270, 710, 10, 10});
+}
+
+TEST_F(UiScene, TheEventSystemLaysOutBeforeItDeliversPointers) {
+  events.SetScreenSize({1280, 720});
+  Object& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& button = engine.CreateObject("Button", &canvas);
+  button.AddComponent<RectTransform>().SetAnchors({1, 1}, {1, 1}, {-100, -100}, {0, 0});
+  button.AddComponent<Image>();
+  events.SetScreenSize({640, 480});
+  engine.Step(1.0f / 60.0f);
+  EXPECT_EQ(events.HitTest({600, 440}), &button);
+  EXPECT_EQ(events.HitTest({1200, 680}), nullptr);
 }
 
 }  // namespace
