@@ -36,8 +36,7 @@ unsigned Compile(GLenum kind, const std::string& source) {
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertex, std::string_view fragment,
-                     std::string_view defines) {
+GlProgram::GlProgram(std::string_view vertex, std::string_view fragment, std::string_view defines) {
   const std::string prefix = Header() + std::string(defines);
   const unsigned vs = Compile(GL_VERTEX_SHADER, prefix + std::string(vertex));
   const unsigned fs = Compile(GL_FRAGMENT_SHADER, prefix + std::string(fragment));

@@ -6,9 +6,11 @@
 #include <stdexcept>
 
 #include <glm/gtc/type_ptr.hpp>
-#include <glm/gtx/matrix_decompose.hpp>
+#define GLM_ENABLE_EXPERIMENTAL
 #include <tiny_gltf.h>
+#include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 
 namespace engine {
@@ -30,8 +32,7 @@ class AccessorReader {
     if (accessor.sparse.isSparse) {
       throw BadModel(std::string(what) + ": sparse accessors are not read");
     }
-    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) !=
-        components) {
+    if (tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type)) != components) {
       throw BadModel(std::string(what) + ": expected " + std::to_string(components) +
                      " components an element");
     }
@@ -39,11 +40,13 @@ class AccessorReader {
         accessor.bufferView >= static_cast<int>(gltf.bufferViews.size())) {
       throw BadModel(std::string(what) + ": buffer view is missing");
     }
-    const tinygltf::BufferView& view = gltf.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
+    const tinygltf::BufferView& view =
+        gltf.bufferViews[static_cast<std::size_t>(accessor.bufferView)];
     if (view.buffer < 0 || view.buffer >= static_cast<int>(gltf.buffers.size())) {
       throw BadModel(std::string(what) + ": buffer is missing");
     }
-    const std::vector<unsigned char>& buffer = gltf.buffers[static_cast<std::size_t>(view.buffer)].data;
+    const std::vector<unsigned char>& buffer =
+        gltf.buffers[static_cast<std::size_t>(view.buffer)].data;
     componentType_ = accessor.componentType;
     normalized_ = accessor.normalized;
     components_ = components;

@@ -40,7 +40,8 @@ MeshData MakeBox(glm::vec3 size, glm::vec3 colour) {
   MeshData mesh;
   const glm::vec3 half = size * 0.5f;
   // Each face: its normal and two axes spanning it, counter-clockwise seen from outside.
-  const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
   for (const glm::vec3& normal : normals) {
     const glm::vec3 u = std::abs(normal.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
     const glm::vec3 v = glm::cross(normal, u);

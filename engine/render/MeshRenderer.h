@@ -27,7 +27,9 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
   std::vector<glm::mat4> pose;
 
   static void Describe(TypeBuilder<MeshRenderer>& type) {
-    type.Name("MeshRenderer").Field("colour", &MeshRenderer::colour).Field("alpha", &MeshRenderer::alpha);
+    type.Name("MeshRenderer")
+        .Field("colour", &MeshRenderer::colour)
+        .Field("alpha", &MeshRenderer::alpha);
   }
 
   void OnEnable() override;

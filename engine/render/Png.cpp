@@ -66,12 +66,13 @@ Result<void> WritePng(const std::filesystem::path& path, const Picture& picture)
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGBA,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < picture.height; ++y) {
-    png_write_row(png, const_cast<png_bytep>(&picture.rgba[static_cast<std::size_t>(y) *
-                                                            static_cast<std::size_t>(picture.width) * 4]));
+    png_write_row(
+        png, const_cast<png_bytep>(&picture.rgba[static_cast<std::size_t>(y) *
+                                                 static_cast<std::size_t>(picture.width) * 4]));
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
@@ -113,8 +114,8 @@ Result<Picture> DecodePng(const std::string& bytes, const std::string& name) {
   if (picture.width <= 0 || picture.height <= 0 || picture.width > kLargestSide ||
       picture.height > kLargestSide) {
     png_destroy_read_struct(&png, &info, nullptr);
-    return Failure{name + ": the picture is empty or larger than " +
-                   std::to_string(kLargestSide) + " pixels a side"};
+    return Failure{name + ": the picture is empty or larger than " + std::to_string(kLargestSide) +
+                   " pixels a side"};
   }
   picture.rgba.resize(static_cast<std::size_t>(picture.width) *
                       static_cast<std::size_t>(picture.height) * 4);

@@ -106,6 +106,15 @@ Object* EventSystem::HitTest(glm::vec2 point) const {
   return nullptr;
 }
 
+bool EventSystem::IsPressed(const Button& button) const {
+  for (const auto& [id, pointer] : pointers_) {
+    if (pointer.down && pointer.pressButton.Get() == &button) {
+      return true;
+    }
+  }
+  return false;
+}
+
 ClickProbe EventSystem::ProbeClick(const Button& button) const {
   if (!Live(button)) {
     return {ClickReach::Inactive};

@@ -71,6 +71,8 @@ class EventSystem : public Module {
   /// The topmost raycast target (an active, enabled Image or Text with raycastTarget, on an
   /// active object with a RectTransform) under `point` in screen pixels, or null.
   Object* HitTest(glm::vec2 point) const;
+  /// True while a pointer that went down on `button` is still down (drawn pressed).
+  bool IsPressed(const Button& button) const;
   /// Whether a click at the centre of `button` would press it; for scripts that press by name.
   ClickProbe ProbeClick(const Button& button) const;
 
