@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -9,6 +10,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Product.h"
 #include "engine/host/ScriptRunner.h"
+#include "engine/host/WindowedHost.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace app {
@@ -42,8 +44,36 @@ CLI::Validator WholeNumber() {
       "");
 }
 
+// "WxH" with both sides from 1 to 16384 pixels.
+std::optional<glm::ivec2> ParseSize(const std::string& text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) {
+    return std::nullopt;
+  }
+  glm::ivec2 size;
+  const char* end = text.data() + text.size();
+  const auto [widthEnd, widthError] = std::from_chars(text.data(), text.data() + x, size.x);
+  const auto [heightEnd, heightError] = std::from_chars(text.data() + x + 1, end, size.y);
+  const bool ok = widthError == std::errc() && widthEnd == text.data() + x &&
+                  heightError == std::errc() && heightEnd == end && size.x >= 1 && size.y >= 1 &&
+                  size.x <= 16384 && size.y <= 16384;
+  return ok ? std::optional(size) : std::nullopt;
+}
+
+CLI::Validator WindowSize() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        return ParseSize(text) ? std::string()
+                               : "must be WIDTHxHEIGHT in pixels (1 to 16384), not '" + text + "'";
+      },
+      "");
+}
+
 struct Parsed {
   bool headless = false;
+  std::string size = "1280x720";
+  std::string screenshot;
+  bool stats = false;
   std::string seed = "1";
   engine::HeadlessOptions run;
   std::string saveFolder;
@@ -86,7 +116,14 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
   CLI::App app{kDescription, kProgramName};
   app.fallthrough();
   Parsed parsed;
-  app.add_flag("--headless", parsed.headless, "Run without a window (the only host so far)");
+  app.add_flag("--headless", parsed.headless, "Run without a window");
+  app.add_option("--size", parsed.size, "Window size (default 1280x720)")
+      ->type_name("WxH")
+      ->check(WindowSize());
+  app.add_option("--screenshot", parsed.screenshot,
+                 "Write the last frame to FILE as a PNG when the run ends (needs a window)")
+      ->type_name("FILE");
+  app.add_flag("--stats", parsed.stats, "Show frame time, draw calls and triangles");
   app.add_option("--step", parsed.run.stepSeconds, "Unscaled seconds per frame (default 1/60)")
       ->type_name("SECONDS")
       ->check(FiniteFrom(0.0, false));
@@ -97,9 +134,11 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
       ->type_name("DIR")
       ->default_str(KeyValueStore::DefaultFolder(kSaveFolderName).string());
   app.add_option("--log", parsed.logFile, "Append the log to FILE too")->type_name("FILE");
-  app.add_option("--seconds", parsed.run.seconds, "Unscaled seconds to run (default 60)")
-      ->type_name("S")
-      ->check(FiniteFrom(0.0, true));
+  CLI::Option* seconds =
+      app.add_option("--seconds", parsed.run.seconds,
+                     "Unscaled seconds to run (headless default 60; windowed: until closed)")
+          ->type_name("S");
+  seconds->check(FiniteFrom(0.0, true));
   app.add_option("--script", parsed.script, "Run the script FILE instead, then stop")
       ->type_name("FILE");
   app.add_option("--ads", parsed.ads,
@@ -144,9 +183,6 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
       return kBadCommandLine;
     }
   }
-  if (!parsed.headless) {
-    out << kProgramName << ": no display host in this build, running headless" << std::endl;
-  }
   engine::HeadlessOptions& run = parsed.run;
   std::from_chars(parsed.seed.data(), parsed.seed.data() + parsed.seed.size(), run.seed);
   run.folders.saveFolder = saveFolder;
@@ -162,6 +198,30 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
   engine::Game opened = game;
   if (!parsed.scene.empty()) {
     opened.firstScene = parsed.scene;
+  }
+  if (!parsed.headless) {
+    engine::WindowOptions window;
+    window.size = *ParseSize(parsed.size);
+    window.stats = parsed.stats;
+    if (!parsed.screenshot.empty()) {
+      window.screenshot = parsed.screenshot;
+    }
+    if (seconds->count() == 0) {
+      run.seconds = -1.0;  // played until the window closes
+    }
+    std::string whyNot;
+    if (const std::optional<int> status =
+            engine::RunWindowed(opened, run, window, out, err, whyNot)) {
+      return *status;
+    }
+    out << kProgramName << ": " << whyNot << ", running headless" << std::endl;
+    if (seconds->count() == 0) {
+      run.seconds = 60.0;
+    }
+  }
+  if (!parsed.screenshot.empty()) {
+    err << kProgramName << ": --screenshot needs a window; this run is headless" << std::endl;
+    return kBadCommandLine;
   }
   return engine::RunHeadless(opened, run, out, err);
 }

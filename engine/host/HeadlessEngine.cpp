@@ -8,6 +8,7 @@
 #include "engine/host/AdCallbackSettler.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/services/Assets.h"
 #include "engine/services/BusyIndicator.h"
 #include "engine/services/Cursor.h"
@@ -43,6 +44,7 @@ Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
   engine.AddModule(std::make_unique<BusyIndicator>(engine));
   engine.AddModule(std::make_unique<WallClock>(engine)).SetSimulatedTicks(HeadlessClockStart());
   engine.AddModule(std::make_unique<Assets>(folders.assetsFolder));
+  engine.AddModule(std::make_unique<ModelLibrary>(engine));
   engine.AddModule(std::make_unique<Physics>(engine));
   NavMeshOptions navigation;
   navigation.cacheFolder = folders.saveFolder / "navcache";

@@ -36,7 +36,8 @@ std::uint64_t HeadlessClockStart();
 /// Adds the modules of a headless run to `engine`: the store opened in `folders.saveFolder`
 /// with `store`,
 /// the UI event system, the keyboard and cursor, silent audio, the headless services (links
-/// recorded, the network always reachable, the clock from HeadlessClockStart) and ads with the
+/// recorded, the network always reachable, the clock from HeadlessClockStart), the model
+/// library, and ads with the
 /// provider `ads` (house ads load without delay, results in the next frame). Fails with one
 /// line saying why the store could not be opened (another game process holds the folder, say);
 /// then no module was added.

@@ -1,113 +1,49 @@
 #include "engine/host/HeadlessHost.h"
 
-#include <memory>
-#include <optional>
 #include <sstream>
-#include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/host/LogOutput.h"
-#include "engine/host/ScriptRunner.h"
-#include "engine/host/StopSignals.h"
-#include "engine/store/StoreModule.h"
+#include "engine/host/GameRun.h"
 
 namespace engine {
 namespace {
 
-constexpr int kSignalExitBase = 128;
-
-std::string StartLine(const HeadlessOptions& options) {
-  std::ostringstream line;
-  line << "Headless run: seed " << options.seed << ", step " << options.stepSeconds
-       << " s, save folder '" << options.folders.saveFolder.string() << "'";
-  return line.str();
-}
-
-void RunFor(Engine& engine, const HeadlessOptions& options, const StopSignals& signals) {
-  const std::uint64_t frames = FramesFor(options.seconds, options.stepSeconds);
-  for (std::uint64_t i = 0; i < frames && !signals.Received() && !engine.QuitRequested(); ++i) {
-    engine.Step(options.stepSeconds);
+class HeadlessPlatform final : public HostPlatform {
+ public:
+  std::string StartLine(const HeadlessOptions& options) const override {
+    std::ostringstream line;
+    line << "Headless run: seed " << options.seed << ", step " << options.stepSeconds
+         << " s, save folder '" << options.folders.saveFolder.string() << "'";
+    return line.str();
   }
-}
+
+  Result<void> AddModules(Engine& engine, const Game& game,
+                          const HeadlessOptions& options) override {
+    return AddHeadlessModules(engine, options.folders, game.store, options.ads);
+  }
+
+  // A script that wants a picture cannot have one here; saying so beats a missing file.
+  ScriptCommandTable Commands() override {
+    return {{"screenshot", [](Engine&, ScriptLine&) -> Result<void> {
+               return Failure{"screenshot needs a window; this run is headless"};
+             }}};
+  }
+
+  void RunFor(Engine& engine, const HeadlessOptions& options,
+              const std::function<bool()>& stop) override {
+    const std::uint64_t frames = FramesFor(options.seconds, options.stepSeconds);
+    for (std::uint64_t i = 0; i < frames && !stop() && !engine.QuitRequested(); ++i) {
+      engine.Step(options.stepSeconds);
+    }
+  }
+};
 
 }  // namespace
 
 int RunHeadless(const Game& game, const HeadlessOptions& options, std::ostream& out,
                 std::ostream& err) {
-  const auto startUpError = [&](std::string_view error) {
-    err << game.programName << ": " << OneLine(error) << std::endl;
-    return kRunFailed;
-  };
-  std::vector<LogSink> sinks{StreamSink(out)};
-  // A log that could not be written is reported at once and fails the run at its end.
-  bool logWriteFailed = false;
-  if (options.logFile) {
-    Result<LogSink> file =
-        OpenLogFile(*options.logFile, [&err, &game, &logWriteFailed](const std::string& why) {
-          err << game.programName << ": " << OneLine(why) << std::endl;
-          logWriteFailed = true;
-        });
-    if (!file) {
-      return startUpError(file.Error());
-    }
-    sinks.push_back(std::move(*file));
-  }
-  // From here on a stop signal ends the run in order instead of killing the process.
-  const StopSignals signals;
-  const auto engine = std::make_unique<Engine>(options.seed);
-  for (LogSink& sink : sinks) {
-    engine->GetLog().AddSink(std::move(sink));
-  }
-  // Made first, so that `expect log` sees every line of the run (a save set aside, say).
-  std::optional<ScriptRunner> runner;
-  if (options.script) {
-    runner.emplace(
-        *engine,
-        ScriptOptions{options.stepSeconds, [&signals] { return signals.Received() != 0; },
-                      game.scriptCommands},
-        out);
-  }
-  if (const Result<void> added =
-          AddHeadlessModules(*engine, options.folders, game.store, options.ads);
-      !added) {
-    return startUpError(added.Error());
-  }
-  engine->GetLog().Info(StartLine(options));
-  // Bad game data stops the run before anything is played.
-  if (const Result<void> registered = game.registerScenes(*engine); !registered) {
-    return startUpError(registered.Error());
-  }
-  if (!engine->HasScene(game.firstScene)) {
-    return startUpError("the first scene '" + game.firstScene + "' is not registered");
-  }
-  engine->LoadScene(game.firstScene);
-
-  int status = 0;
-  if (runner) {
-    const ScriptResult result = runner->RunFile(*options.script);
-    if (result.outcome == ScriptOutcome::Failed) {
-      err << OneLine(result.message) << std::endl;
-      status = kRunFailed;
-    }
-  } else {
-    RunFor(*engine, options, signals);
-  }
-  if (const int signal = signals.Received()) {
-    engine->GetLog().Info("Stopping on signal " + std::to_string(signal));
-    status = kSignalExitBase + signal;
-  }
-  // The final commit happens here; a save that could not be written is a failed run.
-  engine->Shutdown();
-  const StoreModule* store = engine->Find<StoreModule>();
-  if (store && store->LastCommitFailed() && status == 0) {
-    err << game.programName << ": the save could not be written to '"
-        << options.folders.saveFolder.string() << "' (see the log)" << std::endl;
-    status = kRunFailed;
-  }
-  if (logWriteFailed && status == 0) {
-    status = kRunFailed;
-  }
-  return status;
+  HeadlessPlatform platform;
+  return RunGame(game, options, platform, out, err);
 }
 
 }  // namespace engine

@@ -139,7 +139,8 @@ void UiPainter::PaintBusy(const std::string& style) {
   const bool small = style == BusyStyleName(BusyStyle::Small);
   const float radius = small ? 18.0f : 36.0f;
   const float dot = small ? 6.0f : 10.0f;
-  const glm::vec2 centre = screen_ * 0.5f;
+  // Below the middle, where a screen's own message does not sit.
+  const glm::vec2 centre{screen_.x * 0.5f, screen_.y * 0.3f};
   // The bright dot goes round once a second, in unscaled time so a frozen game still spins.
   const double turns = engine_.Time().UnscaledNow();
   const int lead = static_cast<int>(std::floor((turns - std::floor(turns)) * kDots));

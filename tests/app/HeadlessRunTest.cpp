@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,10 +63,32 @@ TEST_F(HeadlessRunTest, RunsTheFirstSceneForTheGivenTimeAndCommitsOnQuit) {
   EXPECT_EQ(StoredInt(folder.Path(), "frames"), 30) << "the default step is 1/60 s";
 }
 
-TEST_F(HeadlessRunTest, WithoutHeadlessTheFirstLineSaysThereIsNoDisplayHost) {
+TEST_F(HeadlessRunTest, WithoutADisplayTheFirstLineSaysSoAndTheRunIsHeadless) {
+  // No display server to be found, whatever the machine running the tests has.
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  const std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
   const Outcome run = RunTallgrass({"--seconds", "0", "--data-dir", Data()});
+  if (!display.empty()) {
+    setenv("DISPLAY", display.c_str(), 1);
+  }
+  if (!wayland.empty()) {
+    setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+  }
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Lines(run.out, 1), "tallgrass: no display host in this build, running headless\n");
+  const std::string first = Lines(run.out, 1);
+  EXPECT_EQ(first.rfind("tallgrass: no display", 0), 0u) << first;
+  EXPECT_NE(first.find(", running headless\n"), std::string::npos) << first;
+  EXPECT_NE(run.out.find("Headless run: seed 1"), std::string::npos);
+}
+
+TEST_F(HeadlessRunTest, AScreenshotNeedsAWindow) {
+  const Outcome run =
+      RunTallgrass({"--headless", "--screenshot", Data() + "/shot.png", "--data-dir", Data()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tallgrass: --screenshot needs a window; this run is headless\n");
+  EXPECT_FALSE(std::filesystem::exists(Data() + "/shot.png"));
 }
 
 TEST_F(HeadlessRunTest, TheSeedDecidesTheRandomDraws) {

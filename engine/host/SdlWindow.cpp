@@ -1,0 +1,182 @@
+#include "engine/host/SdlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
+#include "engine/host/SdlKeys.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/Cursor.h"
+#include "engine/services/Keyboard.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+struct SdlWindow::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+
+  ~Handles() {
+    if (context) {
+      SDL_GL_DeleteContext(context);
+    }
+    if (window) {
+      SDL_DestroyWindow(window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm::ivec2 size) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return Failure{std::string("no display (") + SDL_GetError() + ")"};
+  }
+  auto handles = std::make_unique<Handles>();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  handles->window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                       size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!handles->window) {
+    return Failure{std::string("no window (") + SDL_GetError() + ")"};
+  }
+  handles->context = SDL_GL_CreateContext(handles->window);
+  if (!handles->context) {
+    return Failure{std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")"};
+  }
+  // Vsync where the driver offers it; without, frames simply come as fast as they are drawn.
+  SDL_GL_SetSwapInterval(1);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(handles)));
+}
+
+SdlWindow::SdlWindow(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+glm::ivec2 SdlWindow::DrawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(handles_->window, &size.x, &size.y);
+  return glm::max(size, glm::ivec2(1));
+}
+
+glm::ivec2 SdlWindow::WindowSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(handles_->window, &size.x, &size.y);
+  return glm::max(size, glm::ivec2(1));
+}
+
+void SdlWindow::Present(const Renderer& renderer) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  renderer.BlitTo(DrawableSize());
+  SDL_GL_SwapWindow(handles_->window);
+}
+
+void SdlWindow::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(handles_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::SetPointerLocked(bool locked) {
+  SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
+WindowEvents::WindowEvents(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
+
+void WindowEvents::OnInput() {
+  Pump();
+  if (const Cursor* cursor = engine_.Find<Cursor>();
+      cursor && cursor->IsLocked() != pointerLocked_) {
+    pointerLocked_ = cursor->IsLocked();
+    window_.SetPointerLocked(pointerLocked_);
+  }
+}
+
+bool WindowEvents::Pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    Handle(&event);
+  }
+  return !unfocused_;
+}
+
+void WindowEvents::WaitForFocus() {
+  SDL_Event event;
+  while (unfocused_ && !engine_.QuitRequested() && SDL_WaitEvent(&event)) {
+    Handle(&event);
+  }
+}
+
+void WindowEvents::Handle(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  EventSystem* events = engine_.Find<EventSystem>();
+  // The UI counts pixels of the drawable from the bottom; SDL counts window units from the top.
+  const auto toScreen = [this](int x, int y) {
+    const glm::vec2 scale = glm::vec2(window_.DrawableSize()) / glm::vec2(window_.WindowSize());
+    const glm::vec2 drawable = glm::vec2(window_.DrawableSize());
+    return glm::vec2(static_cast<float>(x) * scale.x,
+                     drawable.y - (static_cast<float>(y) + 0.5f) * scale.y);
+  };
+  switch (event.type) {
+    case SDL_QUIT:
+      engine_.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        const glm::ivec2 size = window_.DrawableSize();
+        if (Renderer* renderer = engine_.Find<Renderer>()) {
+          renderer->Resize(size);
+        }
+        if (events) {
+          events->SetScreenSize(glm::vec2(size));
+        }
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !unfocused_) {
+        unfocused_ = true;
+        engine_.Suspend();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        unfocused_ = false;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (events && event.button.button == SDL_BUTTON_LEFT && !pointerLocked_) {
+        const glm::vec2 at = toScreen(event.button.x, event.button.y);
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+          events->PointerDown(kMousePointer, at);
+        } else {
+          events->PointerUp(kMousePointer, at);
+        }
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (events && !pointerLocked_) {
+        events->PointerMove(kMousePointer, toScreen(event.motion.x, event.motion.y));
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (event.type == SDL_KEYDOWN && event.key.repeat) {
+        break;
+      }
+      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11) {
+        window_.ToggleFullscreen();
+      }
+      const std::optional<Key> key = KeyFromScancode(event.key.keysym.scancode);
+      Keyboard* keyboard = engine_.Find<Keyboard>();
+      if (key && keyboard) {
+        if (event.type == SDL_KEYDOWN) {
+          keyboard->Press(*key);
+        } else {
+          keyboard->Release(*key);
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+/// The game's window: SDL2 with an OpenGL 3.3 core context (the phone build asks for
+/// OpenGL ES 3.0 instead), vsync, resizable, F11 for fullscreen.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Module.h"
+#include "engine/core/Result.h"
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+/// An open window with its GL context current on the calling thread.
+class SdlWindow {
+ public:
+  /// Opens a window of `size` pixels titled `title`; fails with one line saying why (no
+  /// display, no OpenGL 3.3).
+  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, glm::ivec2 size);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// The size of the drawable area, pixels.
+  glm::ivec2 DrawableSize() const;
+  /// The window's size in the system's window units (pointer positions come in these).
+  glm::ivec2 WindowSize() const;
+  /// Copies the renderer's frame to the window and swaps buffers.
+  void Present(const Renderer& renderer);
+  /// Switches between a window and the desktop's full screen.
+  void ToggleFullscreen();
+  /// Grabs the pointer for looking around (hidden, relative motion) or frees it.
+  void SetPointerLocked(bool locked);
+
+ private:
+  struct Handles;
+  explicit SdlWindow(std::unique_ptr<Handles> handles);
+  std::unique_ptr<Handles> handles_;
+};
+
+/// Pumps the window's events into the engine in the input phase: the pointer to the event
+/// system (y flipped: the UI counts from the bottom), keys to the keyboard, a resize to the
+/// renderer and the event system, F11 to fullscreen, focus loss to Engine::Suspend, closing
+/// the window to Engine::RequestQuit. Follows the Cursor module's lock each frame. The host
+/// also pumps before each frame, so the event system and the keyboard (added before this
+/// module) deliver the input in the same frame.
+class WindowEvents final : public Module {
+ public:
+  WindowEvents(Engine& engine, SdlWindow& window);
+
+  void OnInput() override;
+  /// Handles the events that are waiting; true while the window has the focus.
+  bool Pump();
+  /// Blocks until the window has the focus again or is closed.
+  void WaitForFocus();
+  /// True after the window lost the focus and until it gets it back.
+  bool Unfocused() const { return unfocused_; }
+
+ private:
+  void Handle(const void* event);
+
+  Engine& engine_;
+  SdlWindow& window_;
+  bool unfocused_ = false;
+  bool pointerLocked_ = false;
+};
+
+}  // namespace engine

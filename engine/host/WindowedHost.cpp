@@ -1,0 +1,110 @@
+#include "engine/host/WindowedHost.h"
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/host/GameRun.h"
+#include "engine/host/SdlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+class WindowedPlatform final : public HostPlatform {
+ public:
+  WindowedPlatform(SdlWindow& window, const WindowOptions& options)
+      : window_(window), options_(options) {}
+
+  std::string StartLine(const HeadlessOptions& options) const override {
+    const glm::ivec2 size = window_.DrawableSize();
+    std::ostringstream line;
+    line << "Windowed run: seed " << options.seed << ", " << size.x << "x" << size.y
+         << ", save folder '" << options.folders.saveFolder.string() << "'";
+    return line.str();
+  }
+
+  Result<void> AddModules(Engine& engine, const Game& game,
+                          const HeadlessOptions& options) override {
+    if (Result<void> added = AddHeadlessModules(engine, options.folders, game.store, options.ads);
+        !added) {
+      return added;
+    }
+    const glm::ivec2 size = window_.DrawableSize();
+    engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
+    renderer_ = &engine.AddModule(
+        std::make_unique<Renderer>(engine, size, [this] { window_.Present(*renderer_); }));
+    renderer_->SetStatsShown(options_.stats);
+    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
+    return {};
+  }
+
+  ScriptCommandTable Commands() override {
+    return {{"screenshot", [this](Engine&, ScriptLine& line) -> Result<void> {
+               const std::string file = std::string(line.Rest());
+               if (file.empty()) {
+                 return Failure{"screenshot needs a FILE"};
+               }
+               return renderer_->SaveScreenshot(file);
+             }}};
+  }
+
+  void RunFor(Engine& engine, const HeadlessOptions& options,
+              const std::function<bool()>& stop) override {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double elapsed = 0.0;
+    double frameSeconds = 1.0 / 60.0;  // the first frame has nothing to measure
+    while (!stop() && !engine.QuitRequested() &&
+           (options.seconds < 0.0 || elapsed < options.seconds)) {
+      if (!events_->Pump()) {
+        events_->WaitForFocus();
+        last = Clock::now();  // the time away is not a frame
+        continue;
+      }
+      engine.Step(frameSeconds);
+      elapsed += frameSeconds;
+      const auto now = Clock::now();
+      const double measured = std::chrono::duration<double>(now - last).count();
+      last = now;
+      renderer_->SetFrameSeconds(measured);
+      frameSeconds = std::min(measured, kLongestFrameSeconds);
+    }
+  }
+
+  bool Closed(const Engine& engine) const override { return engine.QuitRequested(); }
+
+  Result<void> Finish(Engine& engine) override {
+    (void)engine;
+    if (!options_.screenshot) {
+      return {};
+    }
+    return renderer_->SaveScreenshot(*options_.screenshot);
+  }
+
+ private:
+  SdlWindow& window_;
+  const WindowOptions& options_;
+  Renderer* renderer_ = nullptr;
+  WindowEvents* events_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
+                               const WindowOptions& window, std::ostream& out, std::ostream& err,
+                               std::string& whyNot) {
+  Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::Open(game.programName, window.size);
+  if (!opened) {
+    whyNot = opened.Error();
+    return std::nullopt;
+  }
+  WindowedPlatform platform(**opened, window);
+  // The engine, and with it the renderer, is gone when RunGame returns: the GL context is
+  // still current then, and the window closes after.
+  return RunGame(game, options, platform, out, err);
+}
+
+}  // namespace engine
