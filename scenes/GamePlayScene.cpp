@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Assets.h"
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
@@ -23,6 +24,7 @@
 #include "scenes/world/WorldGenerator.h"
 #include "scenes/world/WorldNavigation.h"
 #include "scenes/world/WorldSettings.h"
+#include "scenes/world/WorldVisuals.h"
 
 namespace scenes {
 namespace {
@@ -39,6 +41,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager) 
 
   engine::Object& camera = engine.CreateObject("mainCamTransform", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+  camera.AddComponent<engine::Camera>();
   const auto weapon = [&](const char* name, std::int32_t ammo) -> engine::Object& {
     engine::Object& gun = engine.CreateObject(name, &camera);
     auto& behaviour = gun.AddComponent<kit::WeaponBehavior>();
@@ -117,7 +120,7 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
 }
 
 void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
-  world::BuildWorld(engine, content.world);
+  world::AddWorldVisuals(engine, world::BuildWorld(engine, content.world), content.world);
   if (auto* navigation = engine.Find<engine::NavMesh>()) {
     navigation->Load(world::NavInputFor(content.world));
   }
