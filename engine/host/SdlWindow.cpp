@@ -32,6 +32,12 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm
     return Failure{std::string("no display (") + SDL_GetError() + ")"};
   }
   auto handles = std::make_unique<Handles>();
+  // Without a display SDL falls back to drawing nowhere; that is no window to play in, unless
+  // someone asked for it by name.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    return Failure{"no display (only SDL's " + driver + " video driver)"};
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
