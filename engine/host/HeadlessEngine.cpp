@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/host/AdCallbackSettler.h"
+#include "engine/minimap/Minimap.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/services/Assets.h"
@@ -47,6 +48,7 @@ Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
   NavMeshOptions navigation;
   navigation.cacheFolder = folders.saveFolder / "navcache";
   engine.AddModule(std::make_unique<NavMesh>(engine, navigation));
+  engine.AddModule(std::make_unique<Minimap>());
   // House ads load with no real-time delay, and each frame waits for the load results: a
   // headless frame takes microseconds, so a real delay would decide a script's outcome.
   HouseAdSettings houseAds;

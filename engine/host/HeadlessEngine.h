@@ -36,10 +36,10 @@ std::uint64_t HeadlessClockStart();
 /// Adds the modules of a headless run to `engine`: the store opened in `folders.saveFolder`
 /// with `store`,
 /// the UI event system, the keyboard and cursor, silent audio, the headless services (links
-/// recorded, the network always reachable, the clock from HeadlessClockStart) and ads with the
-/// provider `ads` (house ads load without delay, results in the next frame). Fails with one
-/// line saying why the store could not be opened (another game process holds the folder, say);
-/// then no module was added.
+/// recorded, the network always reachable, the clock from HeadlessClockStart), physics,
+/// navigation, the minimap, and ads with the provider `ads` (house ads load without delay, results
+/// in the next frame). Fails with one line saying why the store could not be opened (another game
+/// process holds the folder, say); then no module was added.
 Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
                                 const StoreOptions& store, AdSource ads = AdSource::House);
 
