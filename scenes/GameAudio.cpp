@@ -10,6 +10,7 @@ void RegisterGameAudio(engine::Engine& engine) {
     audio->RegisterClip(kButtonClick, 0.15);
     audio->RegisterClip(kMenuMusic, 96.0);
     audio->RegisterClip(kGamePlayMusic, 142.0);
+    audio->RegisterClip(kPainBig, 0.8);
   }
 }
 
