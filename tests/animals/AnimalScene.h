@@ -57,9 +57,9 @@ inline std::shared_ptr<const engine::AnimatorGraph> AnimalGraph(const std::strin
   std::ifstream in(std::string(TG_DATA_FOLDER) + "/animators.json");
   std::stringstream text;
   text << in.rdbuf();
-  const engine::AnimatorLibraryRead read =
+  const engine::Result<engine::AnimatorLibrary> read =
       engine::ReadAnimatorLibrary(nlohmann::json::parse(text.str()), "animators.json");
-  return read.models.at(model);
+  return read->at(model);
 }
 
 class AnimalScene {

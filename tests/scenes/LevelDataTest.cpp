@@ -122,13 +122,14 @@ std::string Hunt(const std::string& animals, int tally, const std::string& spawn
 }
 
 TEST(LevelData, ReadsTheAnimalsAndSpawnersOfALevel) {
-  const auto levels = ParseLevels(
+  const auto parsed = ParseLevels(
       LevelsWith(kGood, 2,
                  Hunt(R"([{"kind": "Wolf", "copy": 2, "x": 5, "z": -3, "tune": {"health": 150}},
                           {"kind": "Boar", "x": 1, "z": 1}])",
                       2, R"([{"kind": "Lion", "count": 2, "points": [[1, 2], [3, 4]]}])")),
       "levels.json", kClearings);
-  const scenes::LevelData& level = levels[1];
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const scenes::LevelData& level = (*parsed)[1];
   ASSERT_EQ(level.animals.size(), 2u);
   EXPECT_EQ(level.animals[0].kind, "Wolf");
   EXPECT_EQ(level.animals[0].copy, 2);
@@ -171,12 +172,9 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    try {
-      ParseLevels(LevelsWith(kGood, 3, c.level), "levels.json", kClearings);
-      ADD_FAILURE() << "expected an error";
-    } catch (const engine::DataError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(c.error, 0), 0u) << error.what();
-    }
+    const auto levels = ParseLevels(LevelsWith(kGood, 3, c.level), "levels.json", kClearings);
+    ASSERT_FALSE(levels) << "expected an error";
+    EXPECT_EQ(levels.Error().rfind(c.error, 0), 0u) << levels.Error();
   }
 }
 
@@ -184,7 +182,9 @@ TEST(LevelData, TheGamesLevelsOpenWithAGentleHuntAndUseEverySpawner) {
   std::ifstream file(TG_DATA_FOLDER "/levels.json");
   std::stringstream text;
   text << file.rdbuf();
-  const auto levels = ParseLevels(text.str(), "levels.json", kClearings);
+  const auto parsed = ParseLevels(text.str(), "levels.json", kClearings);
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const std::vector<scenes::LevelData>& levels = *parsed;
   std::multiset<std::string> first;
   for (const scenes::LevelAnimal& animal : levels[0].animals) {
     first.insert(animal.kind);
