@@ -23,6 +23,7 @@
 #include "game/Statistics.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
+#include "kit/KeyboardInput.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
@@ -78,6 +79,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   player.AddComponent<engine::Rigidbody>().isKinematic = true;
   player.AddComponent<engine::MinimapMarker>().icon = "Player";
   player.AddComponent<kit::PlayerInput>();
+  player.AddComponent<kit::KeyboardInput>();
   auto& motor = player.AddComponent<kit::PlayerMotor>();
   motor.radius = kPlayerRadius;
   motor.height = kPlayerHeight;

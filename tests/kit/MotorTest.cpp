@@ -6,6 +6,8 @@
 #include <glm/geometric.hpp>
 
 #include "KitScene.h"
+#include "engine/services/Keyboard.h"
+#include "kit/KeyboardInput.h"
 
 namespace kittest {
 namespace {
@@ -61,6 +63,30 @@ TEST(PlayerMotor, JumpsAndLandsAndTeleportsOntoTheGround) {
   EXPECT_NEAR(scene.player->GetTransform().Position().y, 0.0f, 0.01f);
   scene.motor->Teleport({10.0f, 50.0f, -5.0f});
   EXPECT_EQ(scene.player->GetTransform().Position(), glm::vec3(10.0f, 0.0f, -5.0f));
+}
+
+TEST(KeyboardInput, KeysFeedTheSameInputAndLeaveItAloneWhenUntouched) {
+  KitScene scene;
+  scene.player->AddComponent<kit::KeyboardInput>();
+  auto& keys = scene.Engine().Get<engine::Keyboard>();
+  scene.input->moveX = 0.5f;  // a script's or a stick's
+  scene.Frames(2);
+  EXPECT_FLOAT_EQ(scene.input->moveX, 0.5f) << "untouched keys change nothing";
+  keys.Press(engine::Key::W);
+  keys.Press(engine::Key::LeftShift);
+  keys.Press(engine::Key::Space);
+  scene.Frames(1);
+  EXPECT_FLOAT_EQ(scene.input->moveY, 1.0f);
+  EXPECT_FLOAT_EQ(scene.input->moveX, 0.0f);
+  EXPECT_TRUE(scene.input->run);
+  keys.Release(engine::Key::W);
+  keys.Release(engine::Key::LeftShift);
+  keys.Release(engine::Key::Space);
+  scene.Frames(1);
+  EXPECT_FLOAT_EQ(scene.input->moveY, 0.0f);
+  EXPECT_FALSE(scene.input->run);
+  scene.Seconds(0.2);
+  EXPECT_GT(scene.player->GetTransform().Position().y, 0.1f) << "Space jumped";
 }
 
 }  // namespace
