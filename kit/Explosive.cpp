@@ -14,9 +14,6 @@
 namespace kit {
 namespace {
 
-// The animals' layer; explosions find it by number.
-constexpr int kAnimalLayer = engine::kAnimalLayer;
-
 void HurtAnimals(engine::Object& object, float damage) {
   std::vector<AnimalTarget*> animals;
   for (const auto& component : object.Components()) {
@@ -41,6 +38,7 @@ void Explosive::Describe(engine::TypeBuilder<Explosive>& type) {
       .Field("blastRadius", &Explosive::blastRadius)
       .Field("blastDamage", &Explosive::blastDamage)
       .Field("blastLayers", &Explosive::blastLayers)
+      .Field("animalLayer", &Explosive::animalLayer)
       .Operation("Explode", &Explosive::Explode);
 }
 
@@ -81,7 +79,7 @@ void Explosive::Explode() {
       continue;
     }
     log.Info(std::to_string(object.Layer()));
-    if (object.Layer() == kAnimalLayer) {
+    if (object.Layer() == animalLayer) {
       HurtAnimals(object, damage);
     }
   }

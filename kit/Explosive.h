@@ -20,6 +20,8 @@ class Explosive : public engine::Behaviour<Explosive> {
   float blastDamage = 100.0f;
   /// Layers the blast reaches (bit n = layer n; -1: all).
   std::int32_t blastLayers = -1;
+  /// The layer whose objects' animal health components take the blast (the game's animals).
+  std::int32_t animalLayer = 20;
 
   static void Describe(engine::TypeBuilder<Explosive>& type);
 

@@ -16,6 +16,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/FieldOverrides.h"
+#include "game/Layers.h"
 
 namespace scenes {
 namespace {
@@ -132,7 +133,7 @@ std::string SplitTune(const Classes& classes, const nlohmann::json& tune,
   return {};
 }
 
-constexpr std::int32_t kPlayerLayerMask = 1 << engine::kPlayerLayer;
+constexpr std::int32_t kPlayerLayerMask = 1 << game::kPlayerLayer;
 
 }  // namespace
 
@@ -167,7 +168,7 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
 
   engine::Object& animal = engine.CreateObject(classes.tag, parent);
   animal.SetTag(classes.tag);
-  animal.SetLayer(engine::kAnimalLayer);
+  animal.SetLayer(game::kAnimalLayer);
   animal.GetTransform().SetPosition(position);
   auto& agent = animal.AddComponent<engine::NavMeshAgent>();
   agent.acceleration = 8.0f;

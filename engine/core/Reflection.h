@@ -65,8 +65,8 @@ struct OperationInfo {
   std::string name;
   bool takesInt = false;
   std::function<void(Component&, std::int32_t)> invoke;
-  /// The declared member function (`void (C::*)()` or `void (C::*)(std::int32_t)`), so that the
-  /// operation can be found from its handler.
+  /// The declared member function (`void (C::*)()`, `void (C::*)(std::int32_t)` or
+  /// `void (C::*)(bool)`), so that the operation can be found from its handler.
   std::any method;
 };
 
@@ -124,9 +124,9 @@ class TypeBuilder {
   }
   /// A switch handler: its integer argument is the switch (0 off, anything else on).
   TypeBuilder& Operation(std::string name, void (C::*method)(bool)) {
-    info_.operations.push_back({std::move(name), true, [method](Component& c, std::int32_t arg) {
-                                  (Self(c).*method)(arg != 0);
-                                }});
+    info_.operations.push_back(
+        {std::move(name), true,
+         [method](Component& c, std::int32_t arg) { (Self(c).*method)(arg != 0); }, method});
     return *this;
   }
 

@@ -26,6 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
 #include "game/EnemyLeft.h"
+#include "game/Layers.h"
 #include "game/ScoreScript.h"
 #include "kit/FPSPlayer.h"
 
@@ -51,10 +52,10 @@ using AllFamilies =
                      Family<animals::Stag, 2>, Family<animals::Stag, 3>, Family<animals::Wolf, 1>,
                      Family<animals::Wolf, 2>, Family<animals::Wolf, 3>>;
 
-inline constexpr std::int32_t kPlayerLayerMask = 1 << engine::kPlayerLayer;
+inline constexpr std::int32_t kPlayerLayerMask = 1 << game::kPlayerLayer;
 
 inline std::shared_ptr<const engine::AnimatorGraph> AnimalGraph(const std::string& model) {
-  std::ifstream in(std::string(TG_DATA_FOLDER) + "/animators.json");
+  std::ifstream in(std::string(TALLGRASS_DATA_DIR) + "/animators.json");
   std::stringstream text;
   text << in.rdbuf();
   const engine::Result<engine::AnimatorLibrary> read =
@@ -66,6 +67,7 @@ class AnimalScene {
  public:
   /// With `withPlayer` false nothing is tagged "Player".
   explicit AnimalScene(bool withPlayer = true) : engine_(game_.Engine()) {
+    game::SetUpLayers(engine_);
     engine::Object& ground = engine_.CreateObject("Ground");
     engine::Heightfield flat;
     flat.columns = 121;
@@ -84,7 +86,7 @@ class AnimalScene {
     if (withPlayer) {
       playerObject = &engine_.CreateObject("Player");
       playerObject->SetTag("Player");
-      playerObject->SetLayer(engine::kPlayerLayer);
+      playerObject->SetLayer(game::kPlayerLayer);
       player = &playerObject->AddComponent<kit::FPSPlayer>();
       playerObject->AddComponent<engine::AudioSource>();
       auto& body = playerObject->AddComponent<engine::CapsuleCollider>();
@@ -109,7 +111,7 @@ class AnimalScene {
     using Health = typename F::Health;
     engine::Object& animal = engine_.CreateObject(name.empty() ? Health::Tag() : name);
     animal.SetTag(Health::Tag());
-    animal.SetLayer(engine::kAnimalLayer);
+    animal.SetLayer(game::kAnimalLayer);
     animal.GetTransform().SetPosition(at);
     animal.AddComponent<engine::NavMeshAgent>();
     animal.AddComponent<engine::Animator>().SetGraph(AnimalGraph(F::Kind::kModel));

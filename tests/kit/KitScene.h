@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
+#include "game/Layers.h"
 #include "kit/AnimalTarget.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerInput.h"
@@ -46,6 +47,8 @@ class Target : public engine::Behaviour<Target<Order>, kit::AnimalTarget> {
 class KitScene {
  public:
   KitScene() : engine_(game_.Engine()) {
+    // As the game names it: auto-fire looks for the layer by this name.
+    engine_.Layers().SetName(game::kAnimalLayer, "Animal");
     engine::Object& ground = engine_.CreateObject("Ground");
     engine::Heightfield flat;
     flat.columns = 81;
@@ -56,7 +59,7 @@ class KitScene {
 
     player = &engine_.CreateObject("Player");
     player->SetTag("Player");
-    player->SetLayer(engine::kPlayerLayer);
+    player->SetLayer(game::kPlayerLayer);
     fps = &player->AddComponent<kit::FPSPlayer>();
     auto& body = player->AddComponent<engine::CapsuleCollider>();
     body.radius = 0.4f;
@@ -81,7 +84,7 @@ class KitScene {
   void Seconds(double seconds) { game_.Seconds(seconds); }
 
   /// A box on the animal layer (or `layer`) whose object carries a Target<0>.
-  engine::Object& Animal(glm::vec3 at, int layer = engine::kAnimalLayer) {
+  engine::Object& Animal(glm::vec3 at, int layer = game::kAnimalLayer) {
     engine::Object& animal = engine_.CreateObject("Animal");
     animal.SetTag("Wolf2");
     animal.SetLayer(layer);

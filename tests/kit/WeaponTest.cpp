@@ -72,8 +72,8 @@ TEST(WeaponAutoFire, FiresOnlyWhileTheFirstHitIsOnTheAnimalLayer) {
     bool wall;
     bool fires;
   };
-  for (const Case c : {Case{"an animal", engine::kAnimalLayer, false, true},
-                       Case{"an animal behind a tree", engine::kAnimalLayer, true, false},
+  for (const Case c : {Case{"an animal", game::kAnimalLayer, false, true},
+                       Case{"an animal behind a tree", game::kAnimalLayer, true, false},
                        Case{"a crate", engine::kDefaultLayer, false, false}}) {
     KitScene scene;
     scene.Animal({0.0f, 0.0f, 12.0f}, c.layer);
@@ -93,3 +93,4 @@ TEST(WeaponAutoFire, FiresOnlyWhileTheFirstHitIsOnTheAnimalLayer) {
 
 }  // namespace
 }  // namespace kittest
+#include "game/Layers.h"

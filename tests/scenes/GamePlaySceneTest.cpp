@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
+#include "game/Layers.h"
 #include "game/Preferences.h"
 #include "game/SceneNames.h"
 #include "game/ScoreScript.h"
@@ -54,7 +55,7 @@ TEST(GamePlayScene, StandsOnTheGeneratedWorldAndReadsItsMeshFromTheCacheTheSecon
     // on the ground, on the mesh.
     auto& physics = game.Engine().Get<engine::Physics>();
     const auto hit = physics.Raycast({0.0f, 500.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 1000.0f,
-                                     engine::kDefaultRaycastLayers & ~(1u << engine::kPlayerLayer));
+                                     engine::kDefaultRaycastLayers & ~(1u << game::kPlayerLayer));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->GetObject().Name(), "Terrain");
     const engine::NavSample onMesh = game.Engine().Get<engine::NavMesh>().SamplePosition(
@@ -100,7 +101,7 @@ TEST(GamePlayScene, AnimalsAreNamedAfterTheirTagsInsideTheirLevel) {
   for (const char* path : {"Level9/Bear3", "Level9/Wolf2", "Level1/Stag", "Level1/Boarenemy"}) {
     engine::Object& animal = Find(game.Engine(), path);
     EXPECT_EQ(animal.Tag(), animal.Name()) << path;
-    EXPECT_EQ(animal.Layer(), engine::kAnimalLayer) << path;
+    EXPECT_EQ(animal.Layer(), game::kAnimalLayer) << path;
   }
   // The spawners' batches, named after the tag with a running number.
   for (const char* path :

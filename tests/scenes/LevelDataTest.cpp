@@ -179,7 +179,7 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
 }
 
 TEST(LevelData, TheGamesLevelsOpenWithAGentleHuntAndUseEverySpawner) {
-  std::ifstream file(TG_DATA_FOLDER "/levels.json");
+  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
   std::stringstream text;
   text << file.rdbuf();
   const auto parsed = ParseLevels(text.str(), "levels.json", kClearings);
