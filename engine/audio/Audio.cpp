@@ -42,10 +42,10 @@ VoiceId Audio::StartVoice(const std::string& clipName, const VoiceSettings& sett
   return backend_->StartVoice(*clip, settings);
 }
 
-void Audio::OnInput() {
-  // Input is the first hook of a frame, so a voice started during the previous frame is moved
-  // on by exactly the time that passed since then.
-  backend_->Advance(engine_.Time().UnscaledDeltaTime());
+void Audio::RunPhase(Phase, const GameTime& time) {
+  // Before any game code of the frame runs, so a voice started during the previous frame is
+  // moved on by exactly the time that passed since then.
+  backend_->Advance(time.UnscaledDeltaTime());
 }
 
 }  // namespace engine

@@ -38,8 +38,9 @@ class Audio final : public Module {
   /// The sound device voices run on.
   AudioBackend& Backend() { return *backend_; }
 
-  /// Moves the backend on by the frame's real duration.
-  void OnInput() override;
+  PhaseSet Phases() const override { return {Phase::Audio}; }
+  /// Moves the backend on by the frame's unscaled duration.
+  void RunPhase(Phase phase, const GameTime& time) override;
 
  private:
   Engine& engine_;

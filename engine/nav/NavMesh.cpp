@@ -430,7 +430,8 @@ NavSample NavMesh::SamplePosition(glm::vec3 point, float maxDistance, std::int32
   return {true, ground};
 }
 
-void NavMesh::OnNavigation(float deltaSeconds) {
+void NavMesh::RunPhase(Phase, const GameTime& time) {
+  const float deltaSeconds = time.DeltaTime();
   Impl& m = *impl_;
   if (!m.crowd) {
     return;
