@@ -597,6 +597,7 @@ void Engine::ComponentFailed(Component& component, std::string_view where,
     component.SetEnabled(false);
   } catch (...) {
     // Its OnDisable threw as well: still off (the flag is down), and said once more.
+    RefreshTick(component);
     log_.Error(ComponentFailure{failure.objectPath, failure.componentType, "OnDisable",
                                 MessageOf(std::current_exception())}
                    .Describe());

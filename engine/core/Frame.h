@@ -52,6 +52,17 @@ inline constexpr std::array kFramePhases{
 /// Number of phases in a frame.
 inline constexpr std::size_t kPhaseCount = kFramePhases.size();
 
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kPhaseCount; ++i) {
+        if (static_cast<std::size_t>(kFramePhases[i].phase) != i) {
+          return false;
+        }
+      }
+      return true;
+    }(),
+    "kFramePhases[i] describes Phase i");
+
 /// The phases a module takes part in.
 class PhaseSet {
  public:
@@ -60,6 +71,12 @@ class PhaseSet {
     for (Phase phase : phases) {
       bits_ |= Bit(phase);
     }
+  }
+  /// This set and `phase`.
+  constexpr PhaseSet With(Phase phase) const {
+    PhaseSet more = *this;
+    more.bits_ |= Bit(phase);
+    return more;
   }
   /// True when `phase` is in the set.
   constexpr bool Has(Phase phase) const { return (bits_ & Bit(phase)) != 0; }
