@@ -167,9 +167,9 @@ double TwiceArea(const Tile& t, const dtPoly& poly) {
   return area;
 }
 
-// How far `c` lies on the outer side of the line through edge a -> b, in metres.
-double Outside(const Point& a, const Point& b, const Point& c, double length) {
-  return ((b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x)) / length;
+// How far `c` lies on the outer side of the line through edge a -> b, times the edge's length.
+double Outside(const Point& a, const Point& b, const Point& c) {
+  return (b.x - a.x) * (c.z - a.z) - (b.z - a.z) * (c.x - a.x);
 }
 
 // Detour walks from polygon to polygon assuming each is convex and wound the Recast way: a ray
@@ -186,12 +186,12 @@ std::string CheckShape(const Tile& t, const dtPoly& poly) {
   for (int j = 0; j < n; ++j) {
     const Point& a = t.Corner(poly, j);
     const Point& b = t.Corner(poly, (j + 1) % n);
-    const double length = std::hypot(b.x - a.x, b.z - a.z);
+    const double length = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.z - a.z) * (b.z - a.z));
     if (!(length > kTolerance)) {
       return "a polygon has an edge of no length";
     }
     for (int k = 0; k < n; ++k) {
-      if (Outside(a, b, t.Corner(poly, k), length) > kTolerance) {
+      if (Outside(a, b, t.Corner(poly, k)) > kTolerance * length) {
         return "a polygon is dented or wound backwards";
       }
     }
