@@ -90,8 +90,9 @@ bool NearestOnMesh(const dtNavMeshQuery& query, const dtQueryFilter& filter, con
       return false;
     }
   }
-  const glm::vec3 centre = (low + high) * 0.5f;
-  const glm::vec3 halfSize = (high - low) * 0.5f;
+  // Halved first: the height range may span the whole float range.
+  const glm::vec3 centre = low * 0.5f + high * 0.5f;
+  const glm::vec3 halfSize = high * 0.5f - low * 0.5f;
   NearestPolygon nearestPolygon(query, point);
   if (dtStatusFailed(query.queryPolygons(&centre.x, &halfSize.x, &filter, &nearestPolygon)) ||
       nearestPolygon.Ref() == 0) {

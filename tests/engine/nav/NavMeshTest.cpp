@@ -1,5 +1,6 @@
 // The mesh itself: nearest-point sampling, what counts as walkable, and bad build inputs.
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The search never looks past the mesh, however far the reach.
         SampleCase{"ReachFarPastTheWorld",
                    {3.0f, 2.0f, -2.0f},
-                   1.0e30f,
+                   std::numeric_limits<float>::max(),
                    NavMesh::kAllAreas,
                    true,
                    {3, 1, -2}},
