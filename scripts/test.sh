@@ -23,5 +23,5 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=c
 cmake --build build/fuzz -j "$jobs" --target tg_nav_cache_fuzz
 rm -rf build/fuzz/nav-found
 mkdir -p build/fuzz/nav-found
-build/fuzz/tests/fuzz/tg_nav_cache_fuzz -max_total_time=10 -timeout=5 \
+build/fuzz/tests/fuzz/tg_nav_cache_fuzz -max_total_time=10 -timeout=5 -verbosity=0 \
   -artifact_prefix=build/fuzz/ build/fuzz/nav-found tests/fuzz/navcache-corpus
