@@ -10,6 +10,7 @@ find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
+find_package(TinyGLTF REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 add_library(SQLite::SQLite3 ALIAS PkgConfig::SQLITE3)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)

@@ -7,6 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
   clang libclang-rt-14-dev
+  libtinygltf-dev
 )
 missing=()
 for p in "${packages[@]}"; do
