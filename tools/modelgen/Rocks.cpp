@@ -11,7 +11,7 @@ Model MakeRockBoulder() {
   const int root = model.AddNode("RockBoulder", -1, glm::dvec3(0.0));
   Shapes rock(model, model.AddNode("Rock", root, glm::dvec3(0.0)));
   rock.Lump(stone, At({0, 0, 0}), {1.0, 0.8, 0.95}, 0.1, 31);
-  rock.Lump(stone, At({0.85, 0.0, 0.55}), {0.3, 0.22, 0.28}, 0.15, 32, 0);
+  rock.Lump(stone, At({0.62, 0.0, 0.5}), {0.3, 0.22, 0.28}, 0.15, 32, 0);
   return model;
 }
 
