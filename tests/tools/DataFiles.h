@@ -10,7 +10,7 @@
 
 namespace tools::test {
 
-inline std::filesystem::path DataFolder() { return TG_DATA_FOLDER; }
+inline std::filesystem::path DataFolder() { return TALLGRASS_DATA_DIR; }
 
 inline std::filesystem::path ModelFile(const std::string& name) {
   return DataFolder() / "models" / (name + ".glb");
