@@ -8,6 +8,7 @@ find_package(benchmark REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED)
+find_package(SDL2 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 find_package(TinyGLTF REQUIRED)

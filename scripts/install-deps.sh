@@ -8,6 +8,7 @@ packages=(
   libbullet-dev librecast-dev
   clang libclang-rt-14-dev
   libtinygltf-dev
+  libsdl2-dev
 )
 missing=()
 for p in "${packages[@]}"; do
