@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -39,6 +40,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager) 
 
   engine::Object& camera = engine.CreateObject("mainCamTransform", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+  camera.AddComponent<engine::AudioListener>();
   const auto weapon = [&](const char* name, std::int32_t ammo) -> engine::Object& {
     engine::Object& gun = engine.CreateObject(name, &camera);
     auto& behaviour = gun.AddComponent<kit::WeaponBehavior>();
@@ -131,7 +133,7 @@ void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
 
   engine::Object& music = engine.CreateObject("music");
   auto& track = music.AddComponent<engine::AudioSource>();
-  track.clip = kGamePlayMusic;
+  track.clip = kAmbientLoop;
   track.loop = true;
   track.playOnAwake = true;
   manager.music = music;
