@@ -36,6 +36,8 @@ class Audio final : public Module {
   /// The application left (true) or came back to (false) the foreground: every voice holds
   /// while suspended, and coming back leaves the global pause as it was. Engine suspend sets it.
   void SetSuspended(bool suspended);
+  /// Holds every voice until SetSuspended(false).
+  void OnSuspend() override { SetSuspended(true); }
 
   /// Scales every voice, 0 (silent) to 1 (clamped).
   void SetMasterVolume(float volume);
@@ -51,8 +53,6 @@ class Audio final : public Module {
   PhaseSet Phases() const override { return {Phase::Audio}; }
   /// Moves the backend on by the frame's unscaled duration.
   void RunPhase(Phase phase, const GameTime& time) override;
-  /// Holds every voice until SetSuspended(false).
-  void OnSuspend() override { SetSuspended(true); }
 
  private:
   Engine& engine_;
