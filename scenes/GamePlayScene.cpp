@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorGraphJson.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -89,6 +90,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
 
   engine::Object& camera = engine.CreateObject("mainCamTransform", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+  camera.AddComponent<engine::AudioListener>();
   motor.mainCamTransform = camera;
   std::vector<engine::Ref<engine::Object>*> slots = {&manager.PistolGun, &manager.M416Gun,
                                                      &manager.Mp5Gun, &manager.SniperGun};
@@ -213,7 +215,7 @@ void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
 
   engine::Object& music = engine.CreateObject("music");
   auto& track = music.AddComponent<engine::AudioSource>();
-  track.clip = kGamePlayMusic;
+  track.clip = kAmbientLoop;
   track.loop = true;
   track.playOnAwake = true;
   manager.music = music;

@@ -6,6 +6,9 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
+  clang libclang-rt-14-dev
+  libtinygltf-dev
+  libsdl2-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -465,7 +465,11 @@ void PhysicsWorld::DeliverTriggerEnters() {
       }
       Component& component = *at->Components()[i];
       if (component.IsActiveAndEnabled()) {
-        component.OnTriggerEnter(*other);
+        try {
+          component.OnTriggerEnter(*other);
+        } catch (...) {
+          engine_.ComponentFailed(component, "OnTriggerEnter", std::current_exception());
+        }
       }
     }
   }
