@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Product.h"
+#include "kit/PlayerCommands.h"
 #include "scenes/Scenes.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
   // ignored, it fails with EFBIG and takes the save's and the navigation cache's own "could not
   // write" paths.
   std::signal(SIGXFSZ, SIG_IGN);
-  const engine::Game game{
-      app::kProgramName, app::StoreOptions(), scenes::RegisterAll, scenes::FirstScene(), {}};
+  const engine::Game game{app::kProgramName, app::StoreOptions(), scenes::RegisterAll,
+                          scenes::FirstScene(), kit::PlayerCommands()};
   return app::RunCommandLine(argc, argv, game, TALLGRASS_DATA_DIR, std::cout, std::cerr);
 }

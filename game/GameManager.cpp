@@ -99,6 +99,7 @@ void GameManager::Describe(engine::TypeBuilder<GameManager>& type) {
 
 void GameManager::Start() {
   instance = this;
+  kit::LevelEnd::Register(*this);
   // The previous attempt may have left time frozen and sound paused behind its end panel.
   GetEngine().Time().SetTimeScale(1.0f);
   GetEngine().Get<engine::Audio>().SetPaused(false);

@@ -7,12 +7,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
+#include "kit/LevelEnd.h"
 
 namespace game {
 
 class LevelManager;
 
-class GameManager : public engine::Behaviour<GameManager> {
+class GameManager : public engine::Behaviour<GameManager>, public kit::LevelEnd {
  public:
   /// The live manager.
   static inline engine::Ref<GameManager> instance;
@@ -57,7 +58,7 @@ class GameManager : public engine::Behaviour<GameManager> {
   void Update() override;
 
   /// The player's hit points are used up: the level is lost, unless it was already won.
-  void GameOver();
+  void GameOver() override;
   /// Every animal is down or the countdown ran out: the level is won, unless already lost.
   void LevelComplete();
 

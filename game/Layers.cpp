@@ -11,6 +11,9 @@ void SetUpLayers(engine::Engine& engine) {
   if (auto* physics = engine.Find<engine::Physics>()) {
     engine::LayerCollisionMatrix layers = physics->LayerCollisions();
     layers.SetKinematicApartFromStatic(kAnimalLayer, true);
+    // The navigation crowd keeps the animals apart; as bodies they would only cost a contact
+    // test for every neighbour of a herd bunched round the player, every step.
+    layers.SetMeet(kAnimalLayer, kAnimalLayer, false);
     physics->SetLayerCollisions(layers);
   }
 }

@@ -1,6 +1,8 @@
 #pragma once
 /// The first-person player: hit points that the animals lower directly, the pain overlay and
-/// sound they switch on, and the health-pack read-out.
+/// sound they switch on, health packs, and the death rule that loses the level.
+
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
@@ -12,7 +14,7 @@ namespace kit {
 /// The player's object carries the tag "Player" and sits on the player layer (the game names it).
 class FPSPlayer : public engine::Behaviour<FPSPlayer> {
  public:
-  /// The live player.
+  /// The live player, published before its first frame.
   static inline engine::Ref<FPSPlayer> instance;
 
   /// Current hit points; at 1 or less the level is lost.
@@ -27,16 +29,21 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   float TemporaryHealth = 0.0f;
   /// Shows the health packs in stock.
   engine::Ref<engine::Text> TotalHealthLefts;
+  /// Shows the hit points, rounded to a whole number.
+  engine::Ref<engine::Text> HealthText;
+  /// The clip the pain sound plays.
+  std::string painBig = "painBig";
 
-  static void Describe(engine::TypeBuilder<FPSPlayer>& type) {
-    type.Name("FPSPlayer")
-        .Field("hitPoints", &FPSPlayer::hitPoints)
-        .Field("maximumHitPoints", &FPSPlayer::maximumHitPoints)
-        .Field("painFadeObj", &FPSPlayer::painFadeObj)
-        .Field("PainSound", &FPSPlayer::PainSound)
-        .Field("TemporaryHealth", &FPSPlayer::TemporaryHealth)
-        .Field("TotalHealthLefts", &FPSPlayer::TotalHealthLefts);
-  }
+  static void Describe(engine::TypeBuilder<FPSPlayer>& type);
+
+  /// Publishes the player, takes its own audio source as the pain sound, notes the starting hit
+  /// points.
+  void Start() override;
+  /// Read-outs, then the death rule.
+  void Update() override;
+
+  /// Health pack: back to the starting hit points for one stored pack, if hurt and in stock.
+  void GiveHealth();
 };
 
 }  // namespace kit

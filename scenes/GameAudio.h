@@ -1,5 +1,8 @@
 #pragma once
-/// The game's sound clips, by name, with their lengths.
+/// The game's sounds: every file of data/sounds is a clip named after it; these are the ones the
+/// scenes play themselves.
+
+#include "engine/core/Result.h"
 
 namespace engine {
 class Engine;
@@ -7,11 +10,15 @@ class Engine;
 
 namespace scenes {
 
+/// The menus' button click.
 inline constexpr const char* kButtonClick = "ButtonClick";
-inline constexpr const char* kMenuMusic = "MenuMusic";
-inline constexpr const char* kGamePlayMusic = "GamePlayMusic";
+/// The quiet wind and birds under the menus and the hunt, played looping.
+inline constexpr const char* kAmbientLoop = "AmbientLoop";
+/// The player's cry when an animal strikes.
+inline constexpr const char* kPainBig = "PlayerPain";
 
-/// Makes every clip above playable on the engine's audio module (when it has one).
-void RegisterGameAudio(engine::Engine& engine);
+/// Reads every sound of data/sounds into the engine's audio module (when it has one); a file
+/// it cannot read is the one-line error naming it.
+engine::Result<void> RegisterGameAudio(engine::Engine& engine);
 
 }  // namespace scenes

@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimatorGraphJson.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/minimap/MinimapMarker.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Assets.h"
 #include "game/EnemyLeft.h"
@@ -17,9 +24,15 @@
 #include "game/ScoreScript.h"
 #include "game/Statistics.h"
 #include "kit/FPSPlayer.h"
+#include "kit/GrenadeThrower.h"
+#include "kit/KeyboardInput.h"
+#include "kit/PlayerInput.h"
+#include "kit/PlayerMotor.h"
+#include "kit/PlayerWeapons.h"
 #include "kit/WeaponBehavior.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScreen.h"
+#include "scenes/LevelContent.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
 #include "scenes/world/WorldNavigation.h"
@@ -29,31 +42,82 @@
 namespace scenes {
 namespace {
 
+// The level whose clearing has the ranger's camp.
+constexpr std::size_t kPropsLevel = 2;
+
 constexpr float kEyeHeight = 1.7f;
+constexpr float kPlayerRadius = 0.4f;
+constexpr float kPlayerHeight = 1.8f;
+
+// A gun's handling: magazine, seconds between shots, reload seconds, range in metres.
+struct GunSpec {
+  const char* name;
+  std::int32_t ammo;
+  std::int32_t clip;
+  float fireRate;
+  float reloadTime;
+  float range;
+  bool automatic;
+  bool scope;
+};
+constexpr GunSpec kGuns[] = {
+    {"PistolGun", 60, 12, 0.25f, 1.2f, 100.0f, false, false},
+    {"M416Gun", 180, 30, 0.1f, 2.0f, 150.0f, true, false},
+    {"Mp5Gun", 150, 30, 0.08f, 1.8f, 100.0f, true, false},
+    {"SniperGun", 20, 5, 1.2f, 2.5f, 400.0f, false, true},
+};
 
 // The player stands at the world's centre until the level set-up moves it to its spawn point.
-kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager) {
+kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
+                            const world::World& world) {
   engine::Object& player = engine.CreateObject("Player");
   player.SetTag("Player");
   player.SetLayer(game::kPlayerLayer);
   auto& fps = player.AddComponent<kit::FPSPlayer>();
   fps.PainSound = player.AddComponent<engine::AudioSource>();
+  auto& capsule = player.AddComponent<engine::CapsuleCollider>();
+  capsule.radius = kPlayerRadius;
+  capsule.height = kPlayerHeight;
+  capsule.center = {0.0f, kPlayerHeight * 0.5f, 0.0f};
+  player.AddComponent<engine::Rigidbody>().isKinematic = true;
+  player.AddComponent<engine::MinimapMarker>().icon = "Player";
+  player.AddComponent<kit::PlayerInput>();
+  player.AddComponent<kit::KeyboardInput>();
+  auto& motor = player.AddComponent<kit::PlayerMotor>();
+  motor.radius = kPlayerRadius;
+  motor.height = kPlayerHeight;
+  motor.eyeHeight = kEyeHeight;
+  motor.areaHalfSize = world.playableHalfSize;
+  auto& hands = player.AddComponent<kit::PlayerWeapons>();
 
   engine::Object& camera = engine.CreateObject("mainCamTransform", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+  camera.AddComponent<engine::AudioListener>();
   camera.AddComponent<engine::Camera>();
-  const auto weapon = [&](const char* name, std::int32_t ammo) -> engine::Object& {
-    engine::Object& gun = engine.CreateObject(name, &camera);
-    auto& behaviour = gun.AddComponent<kit::WeaponBehavior>();
-    behaviour.mainCamTransform = camera;
-    behaviour.ammo = ammo;
-    return gun;
-  };
-  manager.PistolGun = weapon("PistolGun", 60);
-  manager.M416Gun = weapon("M416Gun", 180);
-  manager.Mp5Gun = weapon("Mp5Gun", 150);
-  manager.SniperGun = weapon("SniperGun", 20);
-  manager.Grenade = weapon("Grenade", 0);
+  motor.mainCamTransform = camera;
+  std::vector<engine::Ref<engine::Object>*> slots = {&manager.PistolGun, &manager.M416Gun,
+                                                     &manager.Mp5Gun, &manager.SniperGun};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const GunSpec& spec = kGuns[i];
+    engine::Object& gun = engine.CreateObject(spec.name, &camera);
+    auto& weapon = gun.AddComponent<kit::WeaponBehavior>();
+    weapon.mainCamTransform = camera;
+    weapon.ammo = spec.ammo;
+    weapon.bulletsPerClip = spec.clip;
+    weapon.bulletsLeft = spec.clip;
+    weapon.fireRate = spec.fireRate;
+    weapon.reloadTime = spec.reloadTime;
+    weapon.range = spec.range;
+    weapon.automatic = spec.automatic;
+    weapon.canZoom = spec.scope;
+    *slots[i] = gun;
+    hands.weapons.emplace_back(gun);
+  }
+  engine::Object& grenade = engine.CreateObject("Grenade", &camera);
+  grenade.AddComponent<kit::WeaponBehavior>().mainCamTransform = camera;
+  grenade.AddComponent<kit::GrenadeThrower>().mainCamTransform = camera;
+  manager.Grenade = grenade;
+  hands.weapons.emplace_back(grenade);
   return fps;
 }
 
@@ -73,11 +137,12 @@ std::vector<engine::Ref<engine::Object>> BuildSpawnPoints(engine::Engine& engine
   return spawns;
 }
 
-// One switched-off group per level, holding the level's kill tally. Only the group the level
-// set-up switches on wakes, so only the played level's tally registers.
+// One switched-off group per level, holding the level's kill tally and animals. Only the group
+// the level set-up switches on wakes, so only the played level's tally and animals register.
 std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine,
                                                           const GamePlayContent& content,
-                                                          engine::Text& tallyDisplay) {
+                                                          engine::Text& tallyDisplay,
+                                                          engine::Object& player) {
   std::vector<engine::Ref<engine::Object>> groups;
   for (std::size_t i = 0; i < content.levels.size(); ++i) {
     engine::Object& group = engine.CreateObject("Level" + std::to_string(i + 1));
@@ -85,6 +150,10 @@ std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine
     auto& tally = tallyObject.AddComponent<game::EnemyLeft>();
     tally.enterTotalEnimes = content.levels[i].enterTotalEnimes;
     tally.finalEnemyShowText = tallyDisplay;
+    BuildLevelAnimals(engine, content.world, content.animators, content.levels[i], group);
+    if (i == kPropsLevel - 1) {
+      BuildProps(engine, content.world, content.levels[i], group, player);
+    }
     group.SetActive(false);
     groups.emplace_back(group);
   }
@@ -111,6 +180,21 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
     return std::move(levels).TakeFailure();
   }
   content->levels = std::move(*levels);
+  const engine::Result<std::string> animators =
+      engine.Get<engine::Assets>().LoadText(kAnimatorsFile);
+  if (!animators) {
+    return engine::Failure{animators.Error()};
+  }
+  engine::Result<nlohmann::json> animatorData = engine::ParseDataFile(*animators, kAnimatorsFile);
+  if (!animatorData) {
+    return std::move(animatorData).TakeFailure();
+  }
+  engine::Result<engine::AnimatorLibrary> library =
+      engine::ReadAnimatorLibrary(*animatorData, kAnimatorsFile);
+  if (!library) {
+    return std::move(library).TakeFailure();
+  }
+  content->animators = std::move(*library);
   // Whatever the settings allow must also be a world the navigation mesh can be built for.
   if (std::string problem = engine::CheckNavBuildInput(world::NavInputFor(content->world));
       !problem.empty()) {
@@ -134,19 +218,19 @@ void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
 
   engine::Object& music = engine.CreateObject("music");
   auto& track = music.AddComponent<engine::AudioSource>();
-  track.clip = kGamePlayMusic;
+  track.clip = kAmbientLoop;
   track.loop = true;
   track.playOnAwake = true;
   manager.music = music;
 
-  kit::FPSPlayer& player = BuildPlayer(engine, manager);
+  kit::FPSPlayer& player = BuildPlayer(engine, manager, content.world);
   setUp.Player = player.GetObject();
   setUp.playerSpawns = BuildSpawnPoints(engine, content);
 
   const GamePlayScreen screen =
       BuildGamePlayScreen(engine, manager, briefing, rewards, readouts, player);
   setUp.Level9Timer = screen.level9Timer;
-  setUp.Levels = BuildLevelGroups(engine, content, screen.finalEnemyShowText);
+  setUp.Levels = BuildLevelGroups(engine, content, screen.finalEnemyShowText, player.GetObject());
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/AnimalTemplates.h"
 #include "scenes/LevelData.h"
 #include "scenes/world/World.h"
 
@@ -17,11 +18,14 @@ namespace scenes {
 
 /// File of the levels and the world's shape settings, inside the data folder.
 inline constexpr const char* kLevelsFile = "levels.json";
+/// File of the animals' animator graphs, inside the data folder.
+inline constexpr const char* kAnimatorsFile = "animators.json";
 
 /// Everything "GamePlay" is built from, read and checked once at start-up.
 struct GamePlayContent {
   world::World world;
   std::vector<LevelData> levels;
+  AnimatorGraphs animators;
 };
 
 /// Reads and checks the levels file from the data folder and generates the world once; fails

@@ -116,6 +116,12 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
   player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
                                          {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
+  ui::AddButton(engine, &controls, {kSmallButton, kBottomRight, {-90.0f, 140.0f}}, "Heal", player,
+                &kit::FPSPlayer::GiveHealth);
+  ui::AddLabel(engine, "HealthCaption", &controls, {{120.0f, 36.0f}, kTopLeft, {70.0f, -75.0f}},
+               "Health");
+  player.HealthText = ui::AddLabel(engine, "HealthText", &controls,
+                                   {{120.0f, 36.0f}, kTopLeft, {200.0f, -75.0f}}, "100");
 
   // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;

@@ -1,6 +1,11 @@
 #include "scenes/LevelData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "engine/services/DataReader.h"
+#include "scenes/AnimalTemplates.h"
 
 namespace scenes {
 namespace {
@@ -8,13 +13,95 @@ namespace {
 using engine::DataError;
 using engine::DataReader;
 
+// Animals and spawn points stand within this many metres of the level's clearing.
+constexpr float kReach = 150.0f;
+
+std::string KindList() {
+  std::string list;
+  for (const std::string& name : AnimalKindNames()) {
+    list += (list.empty() ? "" : ", ") + name;
+  }
+  return list;
+}
+
+void ReadKind(const DataReader& reader, std::string& kind, bool spawner) {
+  const nlohmann::json& value = reader.Required("kind");
+  const auto& names = AnimalKindNames();
+  if (!value.is_string() ||
+      std::find(names.begin(), names.end(), value.get<std::string>()) == names.end()) {
+    reader.Fail("kind", "must be one of " + KindList());
+  }
+  kind = value.get<std::string>();
+  if (spawner && !HasWaveSpawner(kind)) {
+    reader.Fail("kind", "must be Elephant, Lion or Rhino (the kinds with a spawner)");
+  }
+}
+
+void ReadTune(const DataReader& reader, const std::string& kind, std::int32_t copy,
+              nlohmann::json& tune) {
+  if (const nlohmann::json* value = reader.Find("tune")) {
+    if (std::string error = CheckAnimalTunables(kind, copy, *value); !error.empty()) {
+      reader.Fail("tune", error);
+    }
+    tune = *value;
+  }
+}
+
+LevelAnimal ReadAnimal(const nlohmann::json& entry, const std::string& fileName,
+                       const std::string& place) {
+  if (!entry.is_object()) {
+    throw DataError(fileName + ": " + place + ": must be an object");
+  }
+  const DataReader reader(entry, fileName, place);
+  reader.OnlyFields({"kind", "copy", "x", "z", "tune"});
+  LevelAnimal animal;
+  ReadKind(reader, animal.kind, false);
+  reader.Integer("copy", animal.copy, 1, 3);
+  reader.Required("x");
+  reader.Required("z");
+  reader.Number("x", animal.x, -kReach, kReach);
+  reader.Number("z", animal.z, -kReach, kReach);
+  ReadTune(reader, animal.kind, animal.copy, animal.tune);
+  return animal;
+}
+
+LevelSpawner ReadSpawner(const nlohmann::json& entry, const std::string& fileName,
+                         const std::string& place) {
+  if (!entry.is_object()) {
+    throw DataError(fileName + ": " + place + ": must be an object");
+  }
+  const DataReader reader(entry, fileName, place);
+  reader.OnlyFields({"kind", "count", "points", "wait", "tune"});
+  LevelSpawner spawner;
+  ReadKind(reader, spawner.kind, true);
+  const nlohmann::json& points = reader.Required("points");
+  if (!points.is_array() || points.empty()) {
+    reader.Fail("points", "must be a list of [x, z] spots");
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const nlohmann::json& point = points[i];
+    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number() ||
+        std::abs(point[0].get<double>()) > kReach || std::abs(point[1].get<double>()) > kReach) {
+      reader.Fail("points[" + std::to_string(i) + "]", "must be [x, z], each from -" +
+                                                           DataReader::Text(kReach) + " to " +
+                                                           DataReader::Text(kReach));
+    }
+    spawner.points.emplace_back(point[0].get<float>(), point[1].get<float>());
+  }
+  reader.Required("count");
+  reader.Integer("count", spawner.count, 1, static_cast<std::int32_t>(spawner.points.size()));
+  reader.Number("wait", spawner.wait, 0.5f, 600.0f);
+  ReadTune(reader, spawner.kind, 1, spawner.tune);
+  return spawner;
+}
+
 LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
                     const std::string& place, std::size_t clearingCount) {
   if (!entry.is_object()) {
     throw DataError(fileName + ": " + place + ": must be an object");
   }
   const DataReader level(entry, fileName, place);
-  level.OnlyFields({"spawn", "enterTotalEnimes"});
+  level.OnlyFields({"spawn", "enterTotalEnimes", "animals", "spawners"});
   LevelData data;
   const nlohmann::json& spawn = level.Required("spawn");
   if (!spawn.is_object()) {
@@ -27,6 +114,41 @@ LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
   spawnReader.Number("heading", data.spawnHeading, -360.0f, 360.0f);
   level.Required("enterTotalEnimes");
   level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, 100);
+
+  std::set<std::pair<std::string, std::int32_t>> classes;
+  if (const nlohmann::json* animals = level.Find("animals")) {
+    if (!animals->is_array()) {
+      level.Fail("animals", "must be a list");
+    }
+    for (std::size_t i = 0; i < animals->size(); ++i) {
+      const std::string where = place + ".animals[" + std::to_string(i) + "]";
+      LevelAnimal animal = ReadAnimal((*animals)[i], fileName, where);
+      if (!classes.insert({animal.kind, animal.copy}).second) {
+        throw DataError(fileName + ": " + where + ": a second " + animal.kind + " of copy " +
+                        std::to_string(animal.copy) + " (each class once a level)");
+      }
+      data.animals.push_back(std::move(animal));
+    }
+    if (data.enterTotalEnimes != static_cast<std::int32_t>(data.animals.size())) {
+      level.Fail("enterTotalEnimes",
+                 "must be the number of animals listed, " + std::to_string(data.animals.size()));
+    }
+  }
+  if (const nlohmann::json* spawners = level.Find("spawners")) {
+    if (!spawners->is_array()) {
+      level.Fail("spawners", "must be a list");
+    }
+    for (std::size_t i = 0; i < spawners->size(); ++i) {
+      const std::string where = place + ".spawners[" + std::to_string(i) + "]";
+      LevelSpawner spawner = ReadSpawner((*spawners)[i], fileName, where);
+      // The spawner's animals are the kind's first class.
+      if (!classes.insert({spawner.kind, 1}).second) {
+        throw DataError(fileName + ": " + where + ": the level already has a " + spawner.kind +
+                        " of copy 1 or a spawner of that kind");
+      }
+      data.spawners.push_back(std::move(spawner));
+    }
+  }
   return data;
 }
 

@@ -324,7 +324,7 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   BuildPrivacyNotice(engine, canvas, menu);
 
   auto& music = engine.CreateObject("Music").AddComponent<engine::AudioSource>();
-  music.clip = kMenuMusic;
+  music.clip = kAmbientLoop;
   music.loop = true;
   music.playOnAwake = true;
   menu.Music = music.GetObject();

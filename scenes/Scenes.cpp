@@ -32,7 +32,9 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
     return std::move(menu).TakeFailure();
   }
   game::SetUpLayers(engine);
-  RegisterGameAudio(engine);
+  if (engine::Result<void> sounds = RegisterGameAudio(engine); !sounds) {
+    return sounds;
+  }
   engine.RegisterScene(game::scene::kSplash,
                        [ads = *ads](engine::Engine& e) { BuildSplash(e, ads); });
   engine.RegisterScene(game::scene::kMainMenu,

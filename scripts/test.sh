@@ -2,6 +2,7 @@
 # Installs what is missing, then builds and runs the whole test suite three times, warnings
 # as errors: a Debug build, a build under the address and undefined-behaviour sanitizers, and
 # the optimised Release build that the game and the benchmarks are played and measured with.
+# Last, the navigation cache reader is fuzzed for a few seconds (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,3 +15,13 @@ for config in Debug Sanitize Release; do
   echo "== $config tests"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+echo "== Fuzzing the navigation cache reader"
+# Over the committed corpus of real tiles; what the fuzzer adds goes to a scratch folder, and a
+# crash or a hang fails the run (the input is left in build/fuzz/).
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
+  -DTALLGRASS_WERROR=ON >/dev/null
+cmake --build build/fuzz -j "$jobs" --target tg_nav_cache_fuzz
+rm -rf build/fuzz/nav-found
+mkdir -p build/fuzz/nav-found
+build/fuzz/tests/fuzz/tg_nav_cache_fuzz -max_total_time=10 -timeout=5 -verbosity=0 \
+  -artifact_prefix=build/fuzz/ build/fuzz/nav-found tests/fuzz/navcache-corpus

@@ -28,7 +28,7 @@ bool AdsSdk::IsCallbackThread() const { return core_->Callbacks().IsCurrent(); }
 
 AdProvider& AdsSdk::Provider() const { return core_->Provider(); }
 
-void AdsSdk::OnInput() { core_->OnFrame(); }
+void AdsSdk::RunPhase(Phase, const GameTime&) { core_->OnFrame(); }
 
 void AdsSdk::OnQuit() { core_->Shutdown(); }
 

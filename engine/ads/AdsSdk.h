@@ -56,8 +56,9 @@ class AdsSdk final : public Module {
   /// The provider the SDK was built with.
   AdProvider& Provider() const;
 
+  PhaseSet Phases() const override { return {Phase::Input}; }
   /// Lets the provider close timed-out or dismissed full-screen ads.
-  void OnInput() override;
+  void RunPhase(Phase phase, const GameTime& time) override;
   /// Stops the callback thread.
   void OnQuit() override;
 

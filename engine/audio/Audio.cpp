@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/SilentAudioBackend.h"
@@ -15,7 +16,14 @@ void Audio::RegisterClip(const std::string& name, double lengthSeconds) {
   TG_ASSERT(!name.empty(), "an audio clip needs a name");
   TG_ASSERT(std::isfinite(lengthSeconds) && lengthSeconds >= 0.0,
             "an audio clip's length is finite and >= 0 seconds");
-  clips_[name] = AudioClip{name, lengthSeconds};
+  clips_[name] = AudioClip{name, lengthSeconds, nullptr};
+}
+
+void Audio::RegisterClip(const std::string& name, std::shared_ptr<const SoundData> sound) {
+  TG_ASSERT(!name.empty(), "an audio clip needs a name");
+  TG_ASSERT(sound != nullptr, "an audio clip needs its sound");
+  const double length = sound->Seconds();
+  clips_[name] = AudioClip{name, length, std::move(sound)};
 }
 
 const AudioClip* Audio::FindClip(const std::string& name) const {
@@ -25,7 +33,18 @@ const AudioClip* Audio::FindClip(const std::string& name) const {
 
 void Audio::SetPaused(bool paused) {
   paused_ = paused;
-  backend_->SetPaused(paused);
+  backend_->SetPaused(paused_ || suspended_);
+}
+
+void Audio::SetSuspended(bool suspended) {
+  suspended_ = suspended;
+  backend_->SetPaused(paused_ || suspended_);
+}
+
+void Audio::SetMasterVolume(float volume) {
+  // NaN reads as silence rather than slipping through the clamp.
+  masterVolume_ = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+  backend_->SetMasterVolume(masterVolume_);
 }
 
 VoiceId Audio::StartVoice(const std::string& clipName, const VoiceSettings& settings,
@@ -42,10 +61,10 @@ VoiceId Audio::StartVoice(const std::string& clipName, const VoiceSettings& sett
   return backend_->StartVoice(*clip, settings);
 }
 
-void Audio::OnInput() {
-  // Input is the first hook of a frame, so a voice started during the previous frame is moved
-  // on by exactly the time that passed since then.
-  backend_->Advance(engine_.Time().UnscaledDeltaTime());
+void Audio::RunPhase(Phase, const GameTime& time) {
+  // Before any game code of the frame runs, so a voice started during the previous frame is
+  // moved on by exactly the time that passed since then.
+  backend_->Advance(time.UnscaledDeltaTime());
 }
 
 }  // namespace engine

@@ -2,8 +2,10 @@
 /// What the audio module asks of a sound device: voices that play clips, and a global pause.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Spatial.h"
 
 namespace engine {
 
@@ -22,10 +24,12 @@ struct VoiceSettings {
   float pitch = 1.0f;
   /// Starts over at the end instead of finishing.
   bool loop = false;
+  /// Where the sound is in the world; none: it plays in both ears alike, as menus and music do.
+  std::optional<SpatialSettings> spatial;
 };
 
-/// A sound device. The silent backend only keeps time; the SDL backend mixes real clips (found
-/// by clip name). Every call comes from the main thread.
+/// A sound device. The silent backend only keeps time; the SDL backend mixes the clips'
+/// samples. Every call comes from the main thread.
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -40,6 +44,13 @@ class AudioBackend {
   virtual void SetVoiceVolume(VoiceId voice, float volume) = 0;
   /// Changes a playing voice's rate, > 0.
   virtual void SetVoicePitch(VoiceId voice, float pitch) = 0;
+  /// Moves a playing spatial voice to `position` (world, metres); a voice started without a
+  /// place is left as it is.
+  virtual void SetVoicePosition(VoiceId voice, glm::vec3 position) = 0;
+  /// Places the ears that spatial voices are heard from.
+  virtual void SetListener(const ListenerPose& listener) = 0;
+  /// Scales every voice, 0 (silent) to 1.
+  virtual void SetMasterVolume(float volume) = 0;
   /// Holds (true) or resumes (false) every voice.
   virtual void SetPaused(bool paused) = 0;
   /// Once per frame, with the real (unscaled) seconds since the last frame, >= 0.

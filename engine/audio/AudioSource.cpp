@@ -1,9 +1,11 @@
 #include "engine/audio/AudioSource.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -23,16 +25,28 @@ float AudioSource::EffectivePitch() const {
   return pitch >= kMinPitch ? std::min(pitch, kMaxPitch) : kMinPitch;
 }
 
+VoiceSettings AudioSource::SettingsFor(float volume, bool loops) const {
+  VoiceSettings settings{volume, EffectivePitch(), loops, std::nullopt};
+  if (spatial) {
+    // Also turns NaN distances into the smallest sensible ones.
+    const float nearest = minDistance >= 0.01f ? minDistance : 0.01f;
+    const float farthest = maxDistance > nearest ? maxDistance : nearest + 0.01f;
+    settings.spatial = SpatialSettings{GetTransform().Position(), nearest, farthest};
+  }
+  return settings;
+}
+
 void AudioSource::Play() {
   if (!CanPlay("Play")) {
     return;
   }
   Audio& audio = GetEngine().Get<Audio>();
   audio.Backend().StopVoice(voices_.main);
-  voices_.sentVolume = EffectiveVolume();
-  voices_.sentPitch = EffectivePitch();
-  voices_.main =
-      audio.StartVoice(clip, {voices_.sentVolume, voices_.sentPitch, loop}, GetObject().Path());
+  const VoiceSettings settings = SettingsFor(EffectiveVolume(), loop);
+  voices_.sentVolume = settings.volume;
+  voices_.sentPitch = settings.pitch;
+  voices_.sentPosition = GetTransform().Position();
+  voices_.main = audio.StartVoice(clip, settings, GetObject().Path());
 }
 
 void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
@@ -42,7 +56,7 @@ void AudioSource::PlayOneShot(const std::string& clipName, float volumeScale) {
   DropFinishedOneShots();
   const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
   const VoiceId voice = GetEngine().Get<Audio>().StartVoice(
-      clipName, {EffectiveVolume() * scale, EffectivePitch(), false}, GetObject().Path());
+      clipName, SettingsFor(EffectiveVolume() * scale, false), GetObject().Path());
   if (voice) {
     voices_.oneShots.push_back({voice, scale});
   }
@@ -85,12 +99,23 @@ void AudioSource::Update() {
     return;
   }
   DropFinishedOneShots();
+  AudioBackend& backend = GetEngine().Get<Audio>().Backend();
+  if (spatial) {
+    const glm::vec3 position = GetTransform().Position();
+    if (position != voices_.sentPosition) {
+      // A voice started while the source was not spatial keeps playing in both ears alike.
+      backend.SetVoicePosition(voices_.main, position);
+      for (const OneShot& shot : voices_.oneShots) {
+        backend.SetVoicePosition(shot.voice, position);
+      }
+      voices_.sentPosition = position;
+    }
+  }
   const float newVolume = EffectiveVolume();
   const float newPitch = EffectivePitch();
   if (newVolume == voices_.sentVolume && newPitch == voices_.sentPitch) {
     return;
   }
-  AudioBackend& backend = GetEngine().Get<Audio>().Backend();
   backend.SetVoiceVolume(voices_.main, newVolume);
   backend.SetVoicePitch(voices_.main, newPitch);
   for (const OneShot& shot : voices_.oneShots) {

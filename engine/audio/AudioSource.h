@@ -2,6 +2,8 @@
 /// A component that plays clips of the audio module: one main voice plus overlapping one-shots.
 
 #include <string>
+
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -13,7 +15,9 @@ class Audio;
 
 /// Plays while its object is active: switching the object off (or destroying it) stops every
 /// voice, switching it on starts `clip` again when `playOnAwake` is set. Needs the engine's
-/// Audio module. Volume, pitch and mute changes reach playing voices in the next Update.
+/// Audio module. Volume, pitch, mute and (for spatial sources) the object's position reach
+/// playing voices in the next Update. A shot, say: `source.spatial = true; source.clip =
+/// "ShotPistol"; source.Play();` (clip names are the files of data/sounds, less ".wav").
 class AudioSource : public Behaviour<AudioSource> {
  public:
   /// Lowest and highest playback rate; `pitch` is clamped into this range when used.
@@ -32,6 +36,13 @@ class AudioSource : public Behaviour<AudioSource> {
   bool playOnAwake = false;
   /// Plays at volume 0 (time still runs).
   bool mute = false;
+  /// Heard from the object's world position, fading with distance and panned between the ears
+  /// of the AudioListener; off, the sound plays in both ears alike (menus, music).
+  bool spatial = false;
+  /// Metres within which a spatial sound plays at full volume, > 0 (raised to 0.01 when used).
+  float minDistance = 1.0f;
+  /// Metres from which a spatial sound is silent, > minDistance (raised above it when used).
+  float maxDistance = 80.0f;
 
   static void Describe(TypeBuilder<AudioSource>& type) {
     type.Name("AudioSource")
@@ -41,6 +52,9 @@ class AudioSource : public Behaviour<AudioSource> {
         .Field("loop", &AudioSource::loop)
         .Field("playOnAwake", &AudioSource::playOnAwake)
         .Field("mute", &AudioSource::mute)
+        .Field("spatial", &AudioSource::spatial)
+        .Field("minDistance", &AudioSource::minDistance)
+        .Field("maxDistance", &AudioSource::maxDistance)
         .Operation("Play", &AudioSource::Play)
         .Operation("Stop", &AudioSource::Stop);
   }
@@ -58,7 +72,7 @@ class AudioSource : public Behaviour<AudioSource> {
 
   /// Plays `clip` when `playOnAwake` is set.
   void OnEnable() override;
-  /// Passes volume, pitch and mute changes on to the playing voices.
+  /// Passes volume, pitch, mute and position changes on to the playing voices.
   void Update() override;
   /// Stops every voice.
   void OnDisable() override;
@@ -78,12 +92,14 @@ class AudioSource : public Behaviour<AudioSource> {
     std::vector<OneShot> oneShots;
     float sentVolume = 1.0f;  // what the backend was last told, for the main voice
     float sentPitch = 1.0f;
+    glm::vec3 sentPosition{0.0f};
   };
 
   bool CanPlay(const char* what) const;
   bool HasVoices() const;
   float EffectiveVolume() const;
   float EffectivePitch() const;
+  VoiceSettings SettingsFor(float volume, bool loops) const;
   void DropFinishedOneShots();
 
   Voices voices_;

@@ -28,6 +28,12 @@ void SilentAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
   }
 }
 
+void SilentAudioBackend::SetVoicePosition(VoiceId voice, glm::vec3 position) {
+  if (auto it = voices_.find(voice.value); it != voices_.end() && it->second.settings.spatial) {
+    it->second.settings.spatial->position = position;
+  }
+}
+
 void SilentAudioBackend::SetPaused(bool paused) { paused_ = paused; }
 
 void SilentAudioBackend::Advance(double unscaledSeconds) {

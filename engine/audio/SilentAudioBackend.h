@@ -18,6 +18,9 @@ class SilentAudioBackend final : public AudioBackend {
   bool IsVoicePlaying(VoiceId voice) const override;
   void SetVoiceVolume(VoiceId voice, float volume) override;
   void SetVoicePitch(VoiceId voice, float pitch) override;
+  void SetVoicePosition(VoiceId voice, glm::vec3 position) override;
+  void SetListener(const ListenerPose& listener) override { listener_ = listener; }
+  void SetMasterVolume(float volume) override { masterVolume_ = volume; }
   void SetPaused(bool paused) override;
   void Advance(double unscaledSeconds) override;
 
@@ -27,6 +30,10 @@ class SilentAudioBackend final : public AudioBackend {
   std::optional<VoiceSettings> Settings(VoiceId voice) const;
   /// Voices playing now, oldest first.
   std::vector<VoiceId> VoiceIds() const;
+  /// The ears as last placed.
+  const ListenerPose& Listener() const { return listener_; }
+  /// The master volume as last set.
+  float MasterVolume() const { return masterVolume_; }
 
  private:
   struct Voice {
@@ -38,6 +45,8 @@ class SilentAudioBackend final : public AudioBackend {
   std::map<std::uint64_t, Voice> voices_;  // by id, so oldest first
   std::uint64_t nextId_ = 1;
   bool paused_ = false;
+  ListenerPose listener_;
+  float masterVolume_ = 1.0f;
 };
 
 }  // namespace engine

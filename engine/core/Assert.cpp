@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-void AbortHandler(std::string_view message, const std::source_location& where) {
+[[noreturn]] void AbortHandler(std::string_view message, const std::source_location& where) {
   std::fprintf(stderr, "assertion failed at %s:%u: %.*s\n", where.file_name(),
                static_cast<unsigned>(where.line()), static_cast<int>(message.size()),
                message.data());
@@ -32,6 +32,7 @@ AssertHandler SetAssertHandler(AssertHandler handler) {
 
 void AssertionFailed(std::string_view message, const std::source_location& where) {
   Handler()(message, where);
+  AbortHandler(message, where);
 }
 
 }  // namespace engine

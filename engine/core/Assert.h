@@ -1,5 +1,6 @@
 #pragma once
-/// Programmer-error checks. A failed check calls the installed handler; the default aborts.
+/// Programmer-error checks. A failed check calls the installed handler and never returns: the
+/// default handler aborts, the tests' handler fails the test and throws.
 
 #include <functional>
 #include <source_location>
@@ -7,15 +8,16 @@
 
 namespace engine {
 
-/// Called with the failed condition's message and place; tests install one that fails the test.
+/// Called with the failed condition's message and place. It must not return (abort or throw);
+/// if it does, the process aborts, so no code runs past a broken invariant.
 using AssertHandler = std::function<void(std::string_view message, const std::source_location&)>;
 
 /// Replaces the process-wide handler (returns the previous one).
 AssertHandler SetAssertHandler(AssertHandler handler);
 
 /// Reports a broken invariant through the installed handler.
-void AssertionFailed(std::string_view message,
-                     const std::source_location& where = std::source_location::current());
+[[noreturn]] void AssertionFailed(
+    std::string_view message, const std::source_location& where = std::source_location::current());
 
 }  // namespace engine
 

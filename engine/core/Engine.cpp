@@ -252,7 +252,11 @@ void Engine::RunPendingStarts() {
       continue;  // queued again when it is next enabled
     }
     component->started_ = true;
-    component->Start();
+    try {
+      component->Start();
+    } catch (...) {
+      ComponentFailed(*component, "Start", std::current_exception());
+    }
     if (!component->ticked_) {
       component->ticked_ = true;
       auto at = std::upper_bound(
@@ -268,14 +272,24 @@ void Engine::RunUpdates() {
   bool dropIdle = false;
   // The tick list only grows in RunPendingStarts and only shrinks at the end of the frame.
   const std::size_t count = tickList_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = tickList_[i];
-    if (component->canTick_) {
-      component->Update();
-      if (!component->updateOverridden_) {
-        component->canTick_ = false;
-        dropIdle = true;
+  std::size_t i = 0;
+  // The try block sits outside the loop, so the loop itself pays nothing for it; after a
+  // failure the walk goes on with the next component.
+  while (i < count) {
+    try {
+      for (; i < count; ++i) {
+        Component* component = tickList_[i];
+        if (component->canTick_) {
+          component->Update();
+          if (!component->updateOverridden_) {
+            component->canTick_ = false;
+            dropIdle = true;
+          }
+        }
       }
+    } catch (...) {
+      ComponentFailed(*tickList_[i], "Update", std::current_exception());
+      ++i;
     }
   }
   if (dropIdle) {
@@ -485,28 +499,108 @@ void Engine::Step(double unscaledSeconds) {
   inFrame_ = true;
   time_.Advance(unscaledSeconds);
   routines_.SetNow(time_.Now());
-  RunPosted();
-  for (auto& module : modules_) {
-    module->OnInput();
+  for (const PhaseInfo& phase : kFramePhases) {
+    RunPhase(phase.phase);
   }
-  RunPendingStarts();
-  for (auto& module : modules_) {
-    module->OnPhysics(time_.DeltaTime());
+}
+
+void Engine::RunPhase(Phase phase) {
+  switch (phase) {
+    case Phase::Posted:
+      RunPosted();
+      break;
+    case Phase::Start:
+      RunPendingStarts();
+      break;
+    case Phase::Update:
+      RunUpdates();
+      break;
+    case Phase::Routines:
+      RunRoutines();
+      break;
+    case Phase::Destroy:
+      FlushDestroys();
+      break;
+    case Phase::SceneLoad:
+      inFrame_ = false;  // from here on a scene load asked for happens at once
+      LoadPendingScene();
+      break;
+    default:
+      break;  // the modules' own phases
   }
-  for (auto& module : modules_) {
-    module->OnNavigation(time_.DeltaTime());
+  for (Module* module : phaseModules_[static_cast<std::size_t>(phase)]) {
+    module->RunPhase(phase, time_);
   }
-  RunUpdates();
-  routines_.ResumeDue(time_.Now());
-  FlushDestroys();
-  inFrame_ = false;
+}
+
+void Engine::AddToPhases(Module& module) {
+  const PhaseSet phases = module.Phases();
+  for (const PhaseInfo& phase : kFramePhases) {
+    if (phases.Has(phase.phase)) {
+      phaseModules_[static_cast<std::size_t>(phase.phase)].push_back(&module);
+    }
+  }
+}
+
+void Engine::RunRoutines() {
+  for (const RoutineFailure& failure : routines_.ResumeDue(time_.Now())) {
+    if (Component* owner = failure.owner.Get()) {
+      ComponentFailed(*owner, "a routine", failure.error);
+    }
+  }
+}
+
+void Engine::LoadPendingScene() {
   if (!pendingScene_.empty()) {
     std::string name;
     name.swap(pendingScene_);
     SwitchScene(name);
   }
-  for (auto& module : modules_) {
-    module->OnRender();
+}
+
+// ---- failures -----------------------------------------------------------------------------
+
+namespace {
+
+std::string MessageOf(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "an exception that is not a std::exception";
+  }
+}
+
+}  // namespace
+
+void Engine::ComponentFailed(Component& component, std::string_view where,
+                             std::exception_ptr error) {
+  TG_ASSERT(error != nullptr, "ComponentFailed needs the exception");
+  ComponentFailure failure{component.GetObject().Path(), component.Type().name, std::string(where),
+                           MessageOf(error)};
+  if (failureWatcher_) {
+    failureWatcher_(failure);
+  }
+  if (failurePolicy_ == FailurePolicy::Rethrow) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const ComponentError&) {
+      throw;  // already described by the component that threw first
+    } catch (...) {
+      throw ComponentError(std::move(failure));
+    }
+  }
+  log_.Error(failure.Describe() + "; the component is switched off");
+  component.StopAllRoutines();
+  try {
+    component.SetEnabled(false);
+  } catch (...) {
+    // Its OnDisable threw as well: still off (the flag is down), and said once more.
+    RefreshTick(component);
+    log_.Error(ComponentFailure{failure.objectPath, failure.componentType, "OnDisable",
+                                MessageOf(std::current_exception())}
+                   .Describe());
   }
 }
 

@@ -2,12 +2,15 @@
 /// One Engine per run: objects, components, frames, scenes, timed steps, and the modules that
 /// provide every other service. Components reach it through their object.
 
+#include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -16,6 +19,8 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Component.h"
+#include "engine/core/Failure.h"
+#include "engine/core/Frame.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -82,7 +87,7 @@ class Engine {
 
   // Frames.
 
-  /// Runs one frame of `unscaledSeconds` (>= 0) in the order of engine/core/Frame.h.
+  /// Runs one frame of `unscaledSeconds` (>= 0): every phase of kFramePhases in order.
   void Step(double unscaledSeconds);
   /// True while Step runs.
   bool InFrame() const { return inFrame_; }
@@ -101,9 +106,27 @@ class Engine {
   // Timed steps.
   RoutineScheduler& Routines() { return routines_; }
 
+  // Failures of game code.
+
+  /// How this engine meets a component's exception; starts as DefaultFailurePolicy().
+  FailurePolicy GetFailurePolicy() const { return failurePolicy_; }
+  void SetFailurePolicy(FailurePolicy policy) { failurePolicy_ = policy; }
+  /// Meets `error`, thrown by `component`'s `where` ("Update", "OnClick" ...), with the policy:
+  /// SwitchOff logs it once with the object's path, the component's type and the message,
+  /// stops the component's routines and switches it off; Rethrow throws it as a ComponentError.
+  /// The engine does this for Start, Update and routines; modules do it for the handlers they
+  /// call (inside their catch block, with std::current_exception()).
+  void ComponentFailed(Component& component, std::string_view where, std::exception_ptr error);
+  /// Told of every failure ComponentFailed meets, before the policy applies (the script runner
+  /// ends a script with it); empty: nobody is told.
+  void SetFailureWatcher(std::function<void(const ComponentFailure&)> watcher) {
+    failureWatcher_ = std::move(watcher);
+  }
+
   // Modules.
 
-  /// Adds a module; one per type. Hooks run in the order modules were added.
+  /// Adds a module; one per type. It takes part in the phases its Phases() names (read now);
+  /// modules run in each phase and hook in the order they were added.
   template <class T>
   T& AddModule(std::unique_ptr<T> module);
   /// The module of type T, or null.
@@ -124,8 +147,12 @@ class Engine {
   void Deactivate(Component& component);
   void QueueStart(Component& component);
   void RefreshTick(Component& component);
+  void AddToPhases(Module& module);
+  void RunPhase(Phase phase);
   void RunPendingStarts();
   void RunUpdates();
+  void RunRoutines();
+  void LoadPendingScene();
   void RunPosted();
   void FlushDestroys();
   void DestroyNow(Object& root);
@@ -144,6 +171,7 @@ class Engine {
   RoutineScheduler routines_;
 
   std::vector<std::unique_ptr<Module>> modules_;
+  std::array<std::vector<Module*>, kPhaseCount> phaseModules_;  // who takes part, per phase
   std::map<std::type_index, Module*> moduleByType_;
 
   std::vector<std::unique_ptr<Object>> objects_;  // creation order
@@ -162,6 +190,8 @@ class Engine {
   bool inFrame_ = false;
   bool quitRequested_ = false;
   bool shutDown_ = false;
+  FailurePolicy failurePolicy_ = DefaultFailurePolicy();
+  std::function<void(const ComponentFailure&)> failureWatcher_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
@@ -173,6 +203,7 @@ T& Engine::AddModule(std::unique_ptr<T> module) {
   TG_ASSERT(moduleByType_.count(typeid(T)) == 0, "one module per type");
   T& added = *module;
   moduleByType_[typeid(T)] = module.get();
+  AddToPhases(*module);
   modules_.push_back(std::move(module));
   return added;
 }

@@ -65,8 +65,8 @@ struct OperationInfo {
   std::string name;
   bool takesInt = false;
   std::function<void(Component&, std::int32_t)> invoke;
-  /// The declared member function (`void (C::*)()` or `void (C::*)(std::int32_t)`), so that the
-  /// operation can be found from its handler.
+  /// The declared member function (`void (C::*)()`, `void (C::*)(std::int32_t)` or
+  /// `void (C::*)(bool)`), so that the operation can be found from its handler.
   std::any method;
 };
 
@@ -122,6 +122,30 @@ class TypeBuilder {
          [method](Component& c, std::int32_t arg) { (Self(c).*method)(arg); }, method});
     return *this;
   }
+  /// A switch handler: its integer argument is the switch (0 off, anything else on).
+  TypeBuilder& Operation(std::string name, void (C::*method)(bool)) {
+    info_.operations.push_back(
+        {std::move(name), true,
+         [method](Component& c, std::int32_t arg) { (Self(c).*method)(arg != 0); }, method});
+    return *this;
+  }
+
+  /// Adds what base component type `B` declares in its own Describe (fields, then operations,
+  /// in its order; not its name), so a family of components sharing `B` declares them once.
+  template <class B>
+  TypeBuilder& Base() {
+    static_assert(std::is_base_of_v<B, C> && !std::is_same_v<B, C>, "B is a base of C");
+    TypeInfo base;
+    TypeBuilder<B> builder(base);
+    B::Describe(builder);
+    for (FieldInfo& field : base.fields) {
+      info_.fields.push_back(std::move(field));
+    }
+    for (OperationInfo& operation : base.operations) {
+      info_.operations.push_back(std::move(operation));
+    }
+    return *this;
+  }
 
  private:
   static C& Self(Component& c) { return static_cast<C&>(c); }
@@ -129,6 +153,8 @@ class TypeBuilder {
 
   template <class V, FieldKind K>
   void ValueField(std::string name, V C::*member);
+  template <class E>
+  void EnumField(std::string name, E C::*member);
 
   TypeInfo& info_;
 };
@@ -158,6 +184,26 @@ void TypeBuilder<C>::ValueField(std::string name, V C::*member) {
   info_.fields.push_back(std::move(field));
 }
 
+// An enumeration reads and takes the whole number of its value.
+template <class C>
+template <class E>
+void TypeBuilder<C>::EnumField(std::string name, E C::*member) {
+  static_assert(sizeof(E) <= sizeof(std::int32_t), "enumerations fit a 32-bit int");
+  FieldInfo field;
+  field.name = std::move(name);
+  field.kind = FieldKind::Int;
+  field.get = [member](const Component& c) {
+    return FieldValue(static_cast<std::int32_t>(Self(c).*member));
+  };
+  field.set = [member](Component& c, const FieldValue& v) {
+    Self(c).*member = static_cast<E>(std::get<std::int32_t>(v));
+  };
+  field.toText = [member](const Component& c) {
+    return std::to_string(static_cast<std::int32_t>(Self(c).*member));
+  };
+  info_.fields.push_back(std::move(field));
+}
+
 template <class C>
 template <class M>
 TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, M C::*member) {
@@ -171,6 +217,8 @@ TypeBuilder<C>& TypeBuilder<C>::Field(std::string name, M C::*member) {
     ValueField<M, FieldKind::Text>(std::move(name), member);
   } else if constexpr (std::is_same_v<M, glm::vec3>) {
     ValueField<M, FieldKind::Vector>(std::move(name), member);
+  } else if constexpr (std::is_enum_v<M>) {
+    EnumField(std::move(name), member);
   } else if constexpr (std::is_same_v<M, Ref<Object>>) {
     FieldInfo field;
     field.name = std::move(name);

@@ -77,7 +77,9 @@ RoutineId RoutineScheduler::Start(Routine routine, Component* owner) {
   if (owner) {
     owner->AddRoutine(id);
   }
-  Resume(id);
+  if (std::exception_ptr error = Resume(id)) {
+    std::rethrow_exception(error);
+  }
   return IsRunning(id) ? id : RoutineId{};
 }
 
@@ -117,10 +119,10 @@ void RoutineScheduler::Stop(RoutineId id) {
   Release(id.slot);
 }
 
-void RoutineScheduler::Resume(RoutineId id) {
+std::exception_ptr RoutineScheduler::Resume(RoutineId id) {
   Slot* slot = Find(id);
   if (!slot) {
-    return;
+    return nullptr;
   }
   Routine::Handle handle = slot->handle;
   slot->running = true;
@@ -130,15 +132,14 @@ void RoutineScheduler::Resume(RoutineId id) {
   after.running = false;
   if (after.stopRequested) {
     Release(id.slot);
-    return;
+    return nullptr;
   }
+  std::exception_ptr error;
   if (handle.done()) {
-    std::exception_ptr error = handle.promise().error;
+    error = handle.promise().error;
     Release(id.slot);
-    if (error) {
-      std::rethrow_exception(error);
-    }
   }
+  return error;
 }
 
 void RoutineScheduler::WaitSeconds(RoutineId id, double seconds) {
@@ -147,7 +148,7 @@ void RoutineScheduler::WaitSeconds(RoutineId id, double seconds) {
 
 void RoutineScheduler::WaitFrame(RoutineId id) { nextFrame_.push_back(id); }
 
-void RoutineScheduler::ResumeDue(double gameTime) {
+const std::vector<RoutineFailure>& RoutineScheduler::ResumeDue(double gameTime) {
   now_ = gameTime;
   // Take the due set first: a routine that waits again here wakes no earlier than next frame.
   frameScratch_.clear();
@@ -158,16 +159,13 @@ void RoutineScheduler::ResumeDue(double gameTime) {
     dueScratch_.push_back(timed_.top());
     timed_.pop();
   }
-  // A routine that throws must not cost the others their turn: the first error is passed on
-  // once every due routine has run.
-  std::exception_ptr firstError;
-  auto resume = [&](RoutineId id) {
-    try {
-      Resume(id);
-    } catch (...) {
-      if (!firstError) {
-        firstError = std::current_exception();
-      }
+  failures_.clear();
+  auto resume = [this](RoutineId id) {
+    // The owner is read first: a routine that ends forgets it.
+    const Slot* slot = Find(id);
+    Component* owner = slot ? slot->owner : nullptr;
+    if (std::exception_ptr error = Resume(id)) {
+      failures_.push_back({owner, std::move(error)});
     }
   };
   for (RoutineId id : frameScratch_) {
@@ -176,9 +174,7 @@ void RoutineScheduler::ResumeDue(double gameTime) {
   for (const Wake& wake : dueScratch_) {
     resume(wake.id);
   }
-  if (firstError) {
-    std::rethrow_exception(firstError);
-  }
+  return failures_;
 }
 
 }  // namespace engine

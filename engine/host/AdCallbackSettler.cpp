@@ -4,6 +4,6 @@
 
 namespace engine {
 
-void AdCallbackSettler::OnRender() { sdk_.WaitForCallbacks(); }
+void AdCallbackSettler::RunPhase(Phase, const GameTime&) { sdk_.WaitForCallbacks(); }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Result.h"
+#include "engine/host/StandardModules.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
@@ -33,14 +34,14 @@ enum class AdSource : std::uint8_t {
 /// so that runs are reproducible.
 std::uint64_t HeadlessClockStart();
 
-/// Adds the modules of a headless run to `engine`: the store opened in `folders.saveFolder`
-/// with `store`,
-/// the UI event system, the keyboard and cursor, silent audio, the headless services (links
-/// recorded, the network always reachable, the clock from HeadlessClockStart), the model
-/// library, and ads with the
-/// provider `ads` (house ads load without delay, results in the next frame). Fails with one
-/// line saying why the store could not be opened (another game process holds the folder, say);
-/// then no module was added.
+/// The null and simulated backends of a headless run: the store in `folders.saveFolder` with
+/// `store`, silent audio, links logged, the network always reachable, the clock from
+/// HeadlessClockStart, and the ads of `ads` (house ads load without delay).
+Backends HeadlessBackends(const RunFolders& folders, const StoreOptions& store, AdSource ads);
+
+/// Adds the standard modules on HeadlessBackends to `engine`, and the settler that brings every
+/// ad result in the next frame. Fails with one line saying why the store could not be opened
+/// (another game process holds the folder, say); then no module was added.
 Result<void> AddHeadlessModules(Engine& engine, const RunFolders& folders,
                                 const StoreOptions& store, AdSource ads = AdSource::House);
 

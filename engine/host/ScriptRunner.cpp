@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -20,9 +21,14 @@ ScriptRunner::ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& 
   for (const auto& [name, command] : options_.commands) {
     TG_ASSERT(!ScriptCommands::IsBuiltIn(name) && command, "a game's command is new and callable");
   }
+  engine_.SetFailureWatcher([this](const ComponentFailure& failure) {
+    if (failure_.empty()) {
+      failure_ = failure.Describe();
+    }
+  });
 }
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner() { engine_.SetFailureWatcher({}); }
 
 Result<std::string> ReadScriptFile(const std::filesystem::path& file) {
   const auto cannotRead = [&file](const char* why) {
@@ -53,7 +59,13 @@ ScriptResult ScriptRunner::RunFile(const std::filesystem::path& file) {
 }
 
 ScriptResult ScriptRunner::Run(std::string_view script, std::string_view fileName) {
-  ScriptCommands commands(engine_, options_, dumpOut_, log_);
+  // Stepping also ends with the frame in which game code failed.
+  ScriptOptions stepping = options_;
+  stepping.stopRequested = [this] {
+    return !failure_.empty() || (options_.stopRequested && options_.stopRequested());
+  };
+  ScriptCommands commands(engine_, stepping, dumpOut_, log_);
+  failure_.clear();
   std::size_t lineNumber = 0;
   std::size_t start = 0;
   while (start <= script.size()) {
@@ -69,6 +81,12 @@ ScriptResult ScriptRunner::Run(std::string_view script, std::string_view fileNam
       commands.Execute(line);
     } catch (const ScriptFailure& failure) {
       return {ScriptOutcome::Failed, where + failure.message};
+    } catch (const std::exception& error) {
+      // Game code the script called directly, or a frame under FailurePolicy::Rethrow.
+      return {ScriptOutcome::Failed, where + (failure_.empty() ? error.what() : failure_)};
+    }
+    if (!failure_.empty()) {
+      return {ScriptOutcome::Failed, where + failure_};
     }
     if (commands.Stopped()) {
       return {ScriptOutcome::Stopped, where + "stopped by a signal"};

@@ -40,7 +40,7 @@ struct ScriptOptions {
 /// How a script ended.
 enum class ScriptOutcome : std::uint8_t {
   Passed,   ///< every command ran and every expectation held
-  Failed,   ///< an expectation did not hold, or a command was wrong
+  Failed,   ///< an expectation did not hold, a command was wrong, or game code threw
   Stopped,  ///< ScriptOptions::stopRequested ended it
 };
 
@@ -67,11 +67,12 @@ struct ScriptResult {
 /// line equal to TEXT, `expect log-contains` one holding it. `expect text` reads a Text when its
 /// first argument names an object, else the store. `network` forces the reachability the game
 /// sees for the rest of the run. ScriptOptions::commands adds the game's own commands. The first
-/// failure ends the script.
+/// failure ends the script; so does game code that throws (a component the engine switched off,
+/// Engine::ComponentFailed), at the line whose frames met it, right after that frame.
 class ScriptRunner {
  public:
-  /// Starts recording the engine's log for `expect log`. `dumpOut` receives `dump`. The engine
-  /// and the stream must outlive the runner.
+  /// Starts recording the engine's log for `expect log` and watching its failures. `dumpOut`
+  /// receives `dump`. The engine and the stream must outlive the runner.
   ScriptRunner(Engine& engine, ScriptOptions options, std::ostream& dumpOut);
   ~ScriptRunner();
   ScriptRunner(const ScriptRunner&) = delete;
@@ -89,6 +90,7 @@ class ScriptRunner {
   ScriptOptions options_;
   std::ostream& dumpOut_;
   LogCapture log_;
+  std::string failure_;  // the first failure the engine met during the current line
 };
 
 /// The text of the script in `file`; fails with "FILE: cannot read the script: REASON" for a

@@ -91,7 +91,7 @@ void SdlWindow::SetPointerLocked(bool locked) {
 
 WindowEvents::WindowEvents(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
 
-void WindowEvents::OnInput() {
+void WindowEvents::RunPhase(Phase, const GameTime&) {
   Pump();
   if (const Cursor* cursor = engine_.Find<Cursor>();
       cursor && cursor->IsLocked() != pointerLocked_) {

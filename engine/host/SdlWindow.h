@@ -53,7 +53,8 @@ class WindowEvents final : public Module {
  public:
   WindowEvents(Engine& engine, SdlWindow& window);
 
-  void OnInput() override;
+  PhaseSet Phases() const override { return {Phase::Input}; }
+  void RunPhase(Phase phase, const GameTime& time) override;
   /// Handles the events that are waiting; true while the window has the focus.
   bool Pump();
   /// Blocks until the window has the focus again or is closed.

@@ -4,14 +4,49 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/ads/AdsSdk.h"
+#include "engine/ads/HouseAdProvider.h"
+#include "engine/ads/OfflineAdProvider.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/host/AdCallbackSettler.h"
 #include "engine/host/GameRun.h"
+#include "engine/host/HeadlessEngine.h"
 #include "engine/host/SdlWindow.h"
+#include "engine/host/StandardModules.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/DesktopLinkBackend.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
+
+// A played run has the machine's clock, network and browser, the sound device, and adverts
+// that take their time to load. A scripted run keeps the headless backends (simulated clock,
+// instant adverts settled each frame), so the same seed, script and size draw the same
+// pictures; it still makes sound.
+Result<void> AddWindowedModules(Engine& engine, const Game& game, const HeadlessOptions& options) {
+  if (options.script) {
+    Backends backends = HeadlessBackends(options.folders, game.store, options.ads);
+    backends.audio = OpenSoundDevice(engine.GetLog());
+    if (Result<void> added = AddStandardModules(engine, std::move(backends)); !added) {
+      return added;
+    }
+    engine.AddModule(std::make_unique<AdCallbackSettler>(engine.Get<AdsSdk>()));
+    return {};
+  }
+  Backends backends;
+  backends.store = {options.folders.saveFolder, game.store};
+  backends.assetsFolder = options.folders.assetsFolder;
+  backends.audio = OpenSoundDevice(engine.GetLog());
+  backends.links = std::make_unique<DesktopLinkBackend>(engine.GetLog());
+  if (options.ads == AdSource::Off) {
+    backends.ads = std::make_unique<OfflineAdProvider>();
+  } else {
+    backends.ads = std::make_unique<HouseAdProvider>(HouseAdSettings{});
+  }
+  return AddStandardModules(engine, std::move(backends));
+}
 
 class WindowedPlatform final : public HostPlatform {
  public:
@@ -28,8 +63,7 @@ class WindowedPlatform final : public HostPlatform {
 
   Result<void> AddModules(Engine& engine, const Game& game,
                           const HeadlessOptions& options) override {
-    if (Result<void> added = AddHeadlessModules(engine, options.folders, game.store, options.ads);
-        !added) {
+    if (Result<void> added = AddWindowedModules(engine, game, options); !added) {
       return added;
     }
     const glm::ivec2 size = window_.DrawableSize();

@@ -21,13 +21,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
+#include "engine/nav/NavQuery.h"
 #include "engine/nav/TerrainRaster.h"
 
 namespace engine {
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
-constexpr int kQueryNodes = 512;
 // Below this speed the direction of travel is noise: the object keeps its heading.
 constexpr float kTurnMinSpeed = 0.05f;
 
@@ -96,6 +96,7 @@ struct NavMesh::Impl {
   Engine& engine;
   NavMeshOptions options;
   detail::DetourMeshPtr mesh;
+  detail::MeshBox box;
   QueryPtr query;
   CrowdPtr crowd;
   dtQueryFilter filter;
@@ -126,10 +127,11 @@ struct NavMesh::Impl {
 void NavMesh::Impl::Install(detail::DetourMeshPtr loaded, const NavBuildInput& input) {
   Drop();
   QueryPtr newQuery(dtAllocNavMeshQuery());
-  if (!newQuery || dtStatusFailed(newQuery->init(loaded.get(), kQueryNodes))) {
+  if (!newQuery || dtStatusFailed(newQuery->init(loaded.get(), detail::kQueryNodes))) {
     AssertionFailed("the navigation query could not be set up");
     return;
   }
+  box = detail::BoxOf(*loaded);
   mesh = std::move(loaded);
   query = std::move(newQuery);
   agentSize = input.agent;
@@ -162,12 +164,13 @@ void NavMesh::Impl::Leave(Slot& slot) {
 }
 
 bool NavMesh::Impl::FindNearest(glm::vec3 point, dtPolyRef& ref, float* nearest) const {
-  const float reach = options.placementReach;
-  const float extents[3] = {reach, reach, reach};
-  ref = 0;
-  return query &&
-         dtStatusSucceed(query->findNearestPoly(&point.x, extents, &filter, &ref, nearest)) &&
-         ref != 0;
+  glm::vec3 found;
+  if (!query ||
+      !detail::NearestOnMesh(*query, filter, box, point, options.placementReach, ref, found)) {
+    return false;
+  }
+  dtVcopy(nearest, &found.x);
+  return true;
 }
 
 CrowdPtr NavMesh::Impl::MakeCrowd(int agents) const {
@@ -416,21 +419,20 @@ NavSample NavMesh::SamplePosition(glm::vec3 point, float maxDistance, std::int32
   }
   dtQueryFilter filter;
   filter.setIncludeFlags(static_cast<unsigned short>(areaMask & 0xffff));
-  const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
-  float nearest[3];
-  if (dtStatusFailed(m.query->findNearestPoly(&point.x, extents, &filter, &ref, nearest)) ||
-      ref == 0) {
+  glm::vec3 nearest;
+  if (!detail::NearestOnMesh(*m.query, filter, m.box, point, maxDistance, ref, nearest)) {
     return {false, point};
   }
-  const glm::vec3 ground = m.OnGround(nearest);
+  const glm::vec3 ground = m.OnGround(&nearest.x);
   if (glm::distance(ground, point) > maxDistance) {
     return {false, point};
   }
   return {true, ground};
 }
 
-void NavMesh::OnNavigation(float deltaSeconds) {
+void NavMesh::RunPhase(Phase, const GameTime& time) {
+  const float deltaSeconds = time.DeltaTime();
   Impl& m = *impl_;
   if (!m.crowd) {
     return;

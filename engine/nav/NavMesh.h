@@ -70,8 +70,9 @@ class NavMesh final : public Module {
   /// area bit is in `areaMask` (kAllAreas: any); its height is the terrain's there.
   NavSample SamplePosition(glm::vec3 point, float maxDistance, std::int32_t areaMask) const;
 
-  /// Moves the agents by `deltaSeconds` of game time (0: they stand still).
-  void OnNavigation(float deltaSeconds) override;
+  PhaseSet Phases() const override { return {Phase::Navigation}; }
+  /// Moves the agents by the frame's game time (none: they stand still).
+  void RunPhase(Phase phase, const GameTime& time) override;
   /// The next scene brings its own mesh.
   void OnBeforeSceneLoad() override;
 

@@ -383,11 +383,25 @@ std::string CheckTerrain(const Heightfield& t) {
     return "terrain.heights span more than " +
            std::to_string(static_cast<int>(RC_SPAN_MAX_HEIGHT * kNavCellHeight * 0.9f)) + " m";
   }
-  const int tiles = TilesAlong(static_cast<float>(t.columns - 1) * t.cellSize) *
-                    TilesAlong(static_cast<float>(t.rows - 1) * t.cellSize);
-  if (tiles > (1 << kMaxTileBits)) {
-    return "terrain covers " + std::to_string(tiles) + " tiles, at most " +
+  const int tilesX = TilesAlong(static_cast<float>(t.columns - 1) * t.cellSize);
+  const int tilesZ = TilesAlong(static_cast<float>(t.rows - 1) * t.cellSize);
+  if (tilesX * std::int64_t{tilesZ} > (1 << kMaxTileBits)) {
+    return "terrain covers " + std::to_string(tilesX * std::int64_t{tilesZ}) + " tiles, at most " +
            std::to_string(1 << kMaxTileBits);
+  }
+  // The whole grid of tiles, not just the terrain under it.
+  const double tileWorld = double{kNavTileCells} * kNavCellSize;
+  const double reach[] = {t.origin.x,
+                          t.origin.z,
+                          t.origin.x + tilesX * tileWorld,
+                          t.origin.z + tilesZ * tileWorld,
+                          double{t.origin.y} + low,
+                          double{t.origin.y} + high};
+  for (double v : reach) {
+    if (std::abs(v) > kNavWorldLimit) {
+      return "terrain must lie within " + std::to_string(static_cast<int>(kNavWorldLimit)) +
+             " m of the world origin";
+    }
   }
   return {};
 }

@@ -105,13 +105,19 @@ std::uint64_t HashOf(const std::uint8_t* data, std::size_t size) {
   return hash.Value();
 }
 
+bool Within(double v) { return std::abs(v) <= kNavWorldLimit; }
+
 bool GridIsSane(const NavMeshData& mesh) {
   const bool finite = std::isfinite(mesh.origin.x) && std::isfinite(mesh.origin.y) &&
                       std::isfinite(mesh.origin.z) && std::isfinite(mesh.tileSize);
-  return finite && mesh.tileSize > 0.0f && mesh.tilesX >= 1 && mesh.tilesZ >= 1 &&
-         std::int64_t{mesh.tilesX} * mesh.tilesZ <= kMaxTiles && mesh.maxPolysPerTile >= 1 &&
-         mesh.maxPolysPerTile <= kMaxPolysPerTile &&
-         std::has_single_bit(static_cast<std::uint32_t>(mesh.maxPolysPerTile));
+  const bool counts = mesh.tilesX >= 1 && mesh.tilesZ >= 1 &&
+                      std::int64_t{mesh.tilesX} * mesh.tilesZ <= kMaxTiles &&
+                      mesh.maxPolysPerTile >= 1 && mesh.maxPolysPerTile <= kMaxPolysPerTile &&
+                      std::has_single_bit(static_cast<std::uint32_t>(mesh.maxPolysPerTile));
+  return finite && counts && mesh.tileSize > 0.0f && Within(mesh.origin.x) &&
+         Within(mesh.origin.y) && Within(mesh.origin.z) &&
+         Within(double{mesh.origin.x} + double{mesh.tileSize} * mesh.tilesX) &&
+         Within(double{mesh.origin.z} + double{mesh.tileSize} * mesh.tilesZ);
 }
 
 std::optional<NavMeshData> ParsePayload(Reader& r, std::string& whyNot) {
@@ -143,7 +149,7 @@ std::optional<NavMeshData> ParsePayload(Reader& r, std::string& whyNot) {
       return std::nullopt;
     }
     previous = order;
-    if (std::string problem = detail::CheckNavTile(tile, mesh.maxPolysPerTile); !problem.empty()) {
+    if (std::string problem = detail::CheckNavTile(tile, mesh); !problem.empty()) {
       whyNot = "tile (" + std::to_string(tile.x) + ", " + std::to_string(tile.z) + "): " + problem;
       return std::nullopt;
     }
@@ -221,7 +227,7 @@ std::optional<NavMeshData> ReadNavCache(const std::filesystem::path& file, std::
     whyNot = "cannot be read (" + error.message() + ")";
     return std::nullopt;
   }
-  if (size < kHeaderBytes || size > kMaxFileBytes) {
+  if (size > kMaxFileBytes) {
     whyNot = "has the wrong size (" + std::to_string(size) + " bytes)";
     return std::nullopt;
   }
@@ -229,6 +235,16 @@ std::optional<NavMeshData> ReadNavCache(const std::filesystem::path& file, std::
   std::ifstream in(file, std::ios::binary);
   if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
     whyNot = "cannot be read";
+    return std::nullopt;
+  }
+  return ParseNavCache(bytes, key, whyNot);
+}
+
+std::optional<NavMeshData> ParseNavCache(std::span<const std::uint8_t> bytes, std::uint64_t key,
+                                         std::string& whyNot) {
+  const std::size_t size = bytes.size();
+  if (size < kHeaderBytes || size > kMaxFileBytes) {
+    whyNot = "has the wrong size (" + std::to_string(size) + " bytes)";
     return std::nullopt;
   }
   Reader header(bytes.data(), kHeaderBytes);

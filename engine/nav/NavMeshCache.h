@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/nav/NavBuildInput.h"
@@ -34,6 +35,10 @@ std::filesystem::path NavCacheFile(const std::filesystem::path& folder, std::uin
 /// short, of another version or key, fails its hash, or holds a tile that is not safe to load.
 std::optional<NavMeshData> ReadNavCache(const std::filesystem::path& file, std::uint64_t key,
                                         std::string& whyNot);
+
+/// ReadNavCache on the bytes of a whole cache file already in memory.
+std::optional<NavMeshData> ParseNavCache(std::span<const std::uint8_t> bytes, std::uint64_t key,
+                                         std::string& whyNot);
 
 /// Stores `mesh` for `key` in `file` (its folder is created): written to a temporary file
 /// beside it and renamed over it, so readers see the old file or the whole new one. False

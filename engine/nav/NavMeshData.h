@@ -9,6 +9,11 @@
 
 namespace engine {
 
+/// Metres from the world origin within which every point of a mesh lies, on every axis. Detour
+/// works in floats: inside this, points keep millimetre precision and the squared distances it
+/// compares stay far from overflowing.
+inline constexpr float kNavWorldLimit = 10000.0f;
+
 /// One square tile of the mesh, in Detour's tile format.
 struct NavTile {
   /// Tile column, counted along +X from the mesh origin, >= 0.

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/GameTime.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -30,6 +31,6 @@ void Physics::SetLayerCollisions(const LayerCollisionMatrix& layers) {
   world_->SetLayerCollisions(layers);
 }
 
-void Physics::OnPhysics(float deltaSeconds) { world_->Advance(deltaSeconds); }
+void Physics::RunPhase(Phase, const GameTime& time) { world_->Advance(time.DeltaTime()); }
 
 }  // namespace engine

@@ -39,9 +39,9 @@ struct RaycastHit {
   Collider* collider = nullptr;
 };
 
-/// Steps the world in fixed steps of kFixedStep from OnPhysics (scaled game time, so it stands
-/// still at time scale 0): kinematic bodies are placed from their transforms before the steps,
-/// dynamic bodies write their transforms after them, then OnTriggerEnter reaches the enabled
+/// Steps the world in fixed steps of kFixedStep in the physics phase (scaled game time, so it
+/// stands still at time scale 0): kinematic bodies are placed from their transforms before the
+/// steps, dynamic bodies write their transforms after them, then OnTriggerEnter reaches the enabled
 /// components of a trigger's object once for every collider that started to touch it (again
 /// after it left and came back). A trigger event needs a Rigidbody on at least one side.
 /// Queries see kinematic bodies where the last step placed them. The engine given must outlive
@@ -83,9 +83,10 @@ class Physics final : public Module {
   /// Replaces the layer matrix; colliders already in the world follow it from the next step.
   void SetLayerCollisions(const LayerCollisionMatrix& layers);
 
-  /// Runs the whole fixed steps that `deltaSeconds` of game time (>= 0) and the remainder of
-  /// earlier frames add up to, then delivers the trigger enters.
-  void OnPhysics(float deltaSeconds) override;
+  PhaseSet Phases() const override { return {Phase::Physics}; }
+  /// Runs the whole fixed steps that the frame's game time and the remainder of earlier frames
+  /// add up to, then delivers the trigger enters.
+  void RunPhase(Phase phase, const GameTime& time) override;
 
  private:
   friend class Collider;

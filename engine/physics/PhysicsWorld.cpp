@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -186,6 +187,16 @@ glm::vec3 PhysicsWorld::VelocityOf(const Rigidbody& body) const {
   return ToGlm(entry->rigid->getLinearVelocity());
 }
 
+void PhysicsWorld::SetVelocityOf(Rigidbody& body, glm::vec3 velocity) {
+  ColliderEntry* entry = body.slot_.record;
+  if (entry && entry->inWorld && entry->mode == BodyMode::Dynamic) {
+    entry->rigid->setLinearVelocity(ToBullet(velocity));
+    entry->rigid->activate(true);
+    return;
+  }
+  body.startVelocity_ = velocity;
+}
+
 void PhysicsWorld::MarkDirty(ColliderEntry& entry) {
   if (!entry.dirty) {
     entry.dirty = true;
@@ -286,9 +297,13 @@ void PhysicsWorld::ApplyChanges(ColliderEntry& entry) {
   rigid.setFlags(gravity || !dynamic ? 0 : BT_DISABLE_WORLD_GRAVITY);
   rigid.setGravity(gravity ? world_->getGravity() : btVector3(0.0f, 0.0f, 0.0f));
   if (moved) {
-    // A body handed over (to the simulation or back to its transform) starts at rest from where
-    // its transform is now.
-    rigid.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    // A body handed over (to the simulation or back to its transform) starts from where its
+    // transform is now, at rest or with the velocity it was given for its throw.
+    glm::vec3 start(0.0f);
+    if (dynamic) {
+      start = std::exchange(entry.body->startVelocity_, glm::vec3(0.0f));
+    }
+    rigid.setLinearVelocity(ToBullet(start));
     rigid.setAngularVelocity(btVector3(0.0f, 0.0f, 0.0f));
     rigid.clearForces();
     PlaceFromTransform(entry);
@@ -450,7 +465,11 @@ void PhysicsWorld::DeliverTriggerEnters() {
       }
       Component& component = *at->Components()[i];
       if (component.IsActiveAndEnabled()) {
-        component.OnTriggerEnter(*other);
+        try {
+          component.OnTriggerEnter(*other);
+        } catch (...) {
+          engine_.ComponentFailed(component, "OnTriggerEnter", std::current_exception());
+        }
       }
     }
   }

@@ -87,6 +87,7 @@ class PhysicsWorld {
   void BodyEnabled(Rigidbody& body);
   void BodyDisabled(Rigidbody& body);
   glm::vec3 VelocityOf(const Rigidbody& body) const;
+  void SetVelocityOf(Rigidbody& body, glm::vec3 velocity);
 
   void Advance(float deltaSeconds);
 

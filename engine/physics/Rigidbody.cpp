@@ -11,6 +11,12 @@ glm::vec3 Rigidbody::Velocity() const {
   return physics ? physics->world_->VelocityOf(*this) : glm::vec3(0.0f);
 }
 
+void Rigidbody::SetVelocity(glm::vec3 velocity) {
+  if (Physics* physics = GetEngine().Find<Physics>()) {
+    physics->world_->SetVelocityOf(*this, velocity);
+  }
+}
+
 void Rigidbody::OnEnable() {
   if (Physics* physics = GetEngine().Find<Physics>()) {
     physics->world_->BodyEnabled(*this);

@@ -34,6 +34,9 @@ class Rigidbody : public Behaviour<Rigidbody> {
   /// Linear velocity of a dynamic body in metres per second; zero while kinematic or out of the
   /// world.
   glm::vec3 Velocity() const;
+  /// Sets a dynamic body's linear velocity, metres per second (a thrown grenade). A body that
+  /// the simulation has not taken over yet starts with it; a kinematic one ignores it.
+  void SetVelocity(glm::vec3 velocity);
 
   /// Colliders at and below this object move with the body from the next step or query.
   void OnEnable() override;
@@ -43,6 +46,7 @@ class Rigidbody : public Behaviour<Rigidbody> {
  private:
   friend class detail::PhysicsWorld;
   detail::WorldSlot<detail::ColliderEntry> slot_;  // the collider that carries the body
+  glm::vec3 startVelocity_{0.0f};  // for the step that hands the body to the simulation
 };
 
 }  // namespace engine

@@ -247,7 +247,7 @@ void Renderer::Resize(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Renderer::OnRender() { DrawFrame(); }
+void Renderer::RunPhase(Phase, const GameTime&) { DrawFrame(); }
 
 void Renderer::Add(MeshRenderer& renderer) { meshes_.push_back(&renderer); }
 void Renderer::Remove(MeshRenderer& renderer) { Erase(meshes_, renderer); }

@@ -46,8 +46,9 @@ class Renderer final : public Module {
   Renderer(Engine& engine, glm::ivec2 size, std::function<void()> present);
   ~Renderer() override;
 
+  PhaseSet Phases() const override { return {Phase::Render}; }
   /// Draws the frame in the render phase.
-  void OnRender() override;
+  void RunPhase(Phase phase, const GameTime& time) override;
 
   /// Draws one frame now and presents it.
   void DrawFrame();

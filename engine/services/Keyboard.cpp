@@ -49,7 +49,7 @@ void Keyboard::Press(Key key) { queued_.emplace_back(key, true); }
 
 void Keyboard::Release(Key key) { queued_.emplace_back(key, false); }
 
-void Keyboard::OnInput() {
+void Keyboard::RunPhase(Phase, const GameTime&) {
   down_.reset();
   up_.reset();
   // A tap that went down and up between two frames still shows as down (and up) for one frame.

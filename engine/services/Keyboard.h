@@ -51,8 +51,9 @@ class Keyboard final : public Module {
   /// True only in the frame the key came up.
   bool GetKeyUp(Key key) const { return up_[Index(key)]; }
 
+  PhaseSet Phases() const override { return {Phase::Input}; }
   /// Applies the queued presses and releases.
-  void OnInput() override;
+  void RunPhase(Phase phase, const GameTime& time) override;
 
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }

@@ -140,7 +140,16 @@ ClickProbe EventSystem::ProbeClick(const Button& button) const {
   return {ClickReach::Reaches};
 }
 
-void EventSystem::OnInput() {
+template <class Call>
+void EventSystem::Guarded(Component& handler, std::string_view where, Call&& call) {
+  try {
+    call();
+  } catch (...) {
+    engine_.ComponentFailed(handler, where, std::current_exception());
+  }
+}
+
+void EventSystem::RunPhase(Phase, const GameTime&) {
   // Pointers hit the rects as this frame's screen size lays them out.
   LayOutRects(engine_, screenSize_);
   // Handlers may queue input of their own; it must not grow the list being walked.
@@ -195,7 +204,9 @@ void EventSystem::Press(std::int32_t pointerId, Pointer& pointer, glm::vec3 delt
   pointer.pressHandler = NearestHandler<PointerHandler>(hit);
   pointer.dragHandler = NearestHandler<DragHandler>(hit);
   if (PointerHandler* handler = pointer.pressHandler.Get()) {
-    handler->OnPointerDown({pointerId, pointer.position, delta, pointer.pressPosition});
+    Guarded(*handler, "OnPointerDown", [&] {
+      handler->OnPointerDown({pointerId, pointer.position, delta, pointer.pressPosition});
+    });
   }
 }
 
@@ -207,13 +218,13 @@ void EventSystem::Drag(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta
   }
   if (!pointer.dragging) {
     pointer.dragging = true;
-    handler->OnBeginDrag(event);
+    Guarded(*handler, "OnBeginDrag", [&] { handler->OnBeginDrag(event); });
     handler = pointer.dragHandler.Get();
     if (!handler || !Live(*handler)) {
       return;
     }
   }
-  handler->OnDrag(event);
+  Guarded(*handler, "OnDrag", [&] { handler->OnDrag(event); });
 }
 
 void EventSystem::Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta,
@@ -231,13 +242,13 @@ void EventSystem::Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 de
   pointer.position = position;
 
   if (PointerHandler* handler = pressHandler.Get(); handler && Live(*handler)) {
-    handler->OnPointerUp(event);
+    Guarded(*handler, "OnPointerUp", [&] { handler->OnPointerUp(event); });
   }
   if (Button* button = pressed.Get(); button && button == releasedOn && Live(*button)) {
-    button->Click();
+    Guarded(*button, "OnClick", [&] { button->Click(); });
   }
   if (DragHandler* handler = dragHandler.Get(); dragging && handler && Live(*handler)) {
-    handler->OnEndDrag(event);
+    Guarded(*handler, "OnEndDrag", [&] { handler->OnEndDrag(event); });
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,7 @@ class Object;
 namespace engine {
 
 class Button;
+class Component;
 class DragHandler;
 class PointerHandler;
 
@@ -45,9 +47,9 @@ struct ClickProbe {
 };
 
 /// The UI input module. The host (or a test) queues pointer input at any time on the main
-/// thread; OnInput delivers it in order. Draw order, and so hit order, is depth first over the
-/// root objects in creation order and children in sibling order: later is on top; roots that
-/// survive scene loads lie above the scene's.
+/// thread; the input phase delivers it in order. Draw order, and so hit order, is depth first
+/// over the root objects in creation order and children in sibling order: later is on top;
+/// roots that survive scene loads lie above the scene's.
 class EventSystem : public Module {
  public:
   explicit EventSystem(Engine& engine);
@@ -76,8 +78,10 @@ class EventSystem : public Module {
   /// Whether a click at the centre of `button` would press it; for scripts that press by name.
   ClickProbe ProbeClick(const Button& button) const;
 
+  PhaseSet Phases() const override { return {Phase::Input}; }
   /// Delivers the queued input. Input queued by handlers meanwhile waits for the next frame.
-  void OnInput() override;
+  /// A handler that throws is met by Engine::ComponentFailed; the rest is still delivered.
+  void RunPhase(Phase phase, const GameTime& time) override;
 
  private:
   enum class InputKind : std::uint8_t { Down, Move, Up };
@@ -99,6 +103,8 @@ class EventSystem : public Module {
   };
 
   void Deliver(const Input& input);
+  template <class Call>
+  void Guarded(Component& handler, std::string_view where, Call&& call);
   void Press(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
   void Drag(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
   void Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta, bool mayClick);

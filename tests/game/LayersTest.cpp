@@ -20,6 +20,7 @@ TEST(GameLayers, AreNamedAndKeepTheHerdOutOfStaticGeometry) {
   EXPECT_TRUE(layers.KinematicApartFromStatic(game::kAnimalLayer));
   EXPECT_FALSE(layers.KinematicApartFromStatic(game::kPlayerLayer));
   EXPECT_TRUE(layers.Meet(game::kPlayerLayer, game::kAnimalLayer)) << "animals reach the player";
+  EXPECT_FALSE(layers.Meet(game::kAnimalLayer, game::kAnimalLayer)) << "the crowd parts them";
 }
 
 TEST(GameLayers, AreNamedOnAnEngineWithoutPhysics) {

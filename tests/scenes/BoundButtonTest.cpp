@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,11 +63,16 @@ TEST(BoundButton, ClickedAfterItsComponentIsGoneDoesNothing) {
 
 TEST(BoundButton, AHandlerTheComponentDoesNotDeclareIsABrokenCheck) {
   std::string reported;
-  const engine::AssertHandler previous = engine::SetAssertHandler(
-      [&](std::string_view message, const std::source_location&) { reported = message; });
+  const engine::AssertHandler previous =
+      engine::SetAssertHandler([&](std::string_view message, const std::source_location&) {
+        reported = message;
+        throw std::logic_error(reported);
+      });
   engine::Engine engine;
   auto& shooter = engine.CreateObject("Shooter").AddComponent<Shooter>();
-  scenes::ui::AddButton(engine, nullptr, kSomewhere, "?", shooter, &Shooter::Undeclared);
+  EXPECT_THROW(
+      scenes::ui::AddButton(engine, nullptr, kSomewhere, "?", shooter, &Shooter::Undeclared),
+      std::logic_error);
   engine::SetAssertHandler(previous);
   EXPECT_NE(reported.find("Shooter"), std::string::npos) << reported;
 }

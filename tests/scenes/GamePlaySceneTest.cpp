@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
+#include "game/Layers.h"
 #include "game/Preferences.h"
 #include "game/SceneNames.h"
 #include "game/ScoreScript.h"
@@ -50,9 +51,11 @@ TEST(GamePlayScene, StandsOnTheGeneratedWorldAndReadsItsMeshFromTheCacheTheSecon
     StartLevel(game, 1);
     EXPECT_TRUE(game.Log().Contains("Navigation mesh built"));
 
-    // A shot straight down from high above the middle lands on the ground, on the mesh.
+    // A shot straight down from high above the middle, past the player standing there, lands
+    // on the ground, on the mesh.
     auto& physics = game.Engine().Get<engine::Physics>();
-    const auto hit = physics.Raycast({0.0f, 500.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 1000.0f);
+    const auto hit = physics.Raycast({0.0f, 500.0f, 0.0f}, {0.0f, -1.0f, 0.0f}, 1000.0f,
+                                     engine::kDefaultRaycastLayers & ~(1u << game::kPlayerLayer));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider->GetObject().Name(), "Terrain");
     const engine::NavSample onMesh = game.Engine().Get<engine::NavMesh>().SamplePosition(
@@ -89,6 +92,21 @@ TEST(GamePlayScene, EachLevelSwitchesOnItsGroupAloneAndPlacesThePlayerAtItsSpawn
     EXPECT_EQ(shown->text, std::to_string(tally->enterTotalEnimes) + "/" +
                                std::to_string(tally->enterTotalEnimes));
     EXPECT_TRUE(game.Log().Contains("level " + std::to_string(level)));
+  }
+}
+
+TEST(GamePlayScene, AnimalsAreNamedAfterTheirTagsInsideTheirLevel) {
+  GameTestEngine game;
+  StartLevel(game, 9);
+  for (const char* path : {"Level9/Bear3", "Level9/Wolf2", "Level1/Stag", "Level1/Boarenemy"}) {
+    engine::Object& animal = Find(game.Engine(), path);
+    EXPECT_EQ(animal.Tag(), animal.Name()) << path;
+    EXPECT_EQ(animal.Layer(), game::kAnimalLayer) << path;
+  }
+  // The spawners' batches, named after the tag with a running number.
+  for (const char* path :
+       {"Level9/Elephant1", "Level9/Elephant2", "Level9/Lion3", "Level9/Rhino2"}) {
+    EXPECT_TRUE(Find(game.Engine(), path).ActiveInHierarchy()) << path;
   }
 }
 

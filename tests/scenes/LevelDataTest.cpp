@@ -114,6 +114,94 @@ TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
   }
 }
 
+// A level of `animals` (a JSON list) and, when given, `spawners`; its tally counts the animals.
+std::string Hunt(const std::string& animals, int tally, const std::string& spawners = "") {
+  return R"({"spawn": {"clearing": 1}, "enterTotalEnimes": )" + std::to_string(tally) +
+         R"(, "animals": )" + animals + (spawners.empty() ? "" : R"(, "spawners": )" + spawners) +
+         "}";
+}
+
+TEST(LevelData, ReadsTheAnimalsAndSpawnersOfALevel) {
+  const auto parsed = ParseLevels(
+      LevelsWith(kGood, 2,
+                 Hunt(R"([{"kind": "Wolf", "copy": 2, "x": 5, "z": -3, "tune": {"health": 150}},
+                          {"kind": "Boar", "x": 1, "z": 1}])",
+                      2, R"([{"kind": "Lion", "count": 2, "points": [[1, 2], [3, 4]]}])")),
+      "levels.json", kClearings);
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const scenes::LevelData& level = (*parsed)[1];
+  ASSERT_EQ(level.animals.size(), 2u);
+  EXPECT_EQ(level.animals[0].kind, "Wolf");
+  EXPECT_EQ(level.animals[0].copy, 2);
+  EXPECT_EQ(level.animals[0].x, 5.0f);
+  EXPECT_EQ(level.animals[0].tune["health"], 150);
+  EXPECT_EQ(level.animals[1].copy, 1);
+  ASSERT_EQ(level.spawners.size(), 1u);
+  EXPECT_EQ(level.spawners[0].count, 2);
+  EXPECT_EQ(level.spawners[0].points[1], (std::pair<float, float>(3.0f, 4.0f)));
+  EXPECT_EQ(level.spawners[0].wait, 10.0f);
+}
+
+TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
+  const struct {
+    std::string level;
+    std::string error;
+  } cases[] = {
+      {Hunt(R"([{"kind": "Dragon", "x": 0, "z": 0}])", 1),
+       "levels.json: level 3.animals[0].kind: must be one of Bear, Cow, Elephant, Boar"},
+      {Hunt(R"([{"kind": "Cow", "copy": 4, "x": 0, "z": 0}])", 1),
+       "levels.json: level 3.animals[0].copy: must be a whole number from 1 to 3"},
+      {Hunt(R"([{"kind": "Cow", "z": 0}])", 1), "levels.json: level 3.animals[0].x: missing"},
+      {Hunt(R"([{"kind": "Cow", "x": 0, "z": 0, "tune": {"wings": 2}}])", 1),
+       "levels.json: level 3.animals[0].tune: wings: no tunable of that name"},
+      {Hunt(R"([{"kind": "Cow", "x": 0, "z": 0, "tune": {"health": "lots"}}])", 1),
+       "levels.json: level 3.animals[0].tune: "},
+      {Hunt(R"([{"kind": "Cow", "x": 0, "z": 0}, {"kind": "Cow", "x": 1, "z": 0}])", 2),
+       "levels.json: level 3.animals[1]: a second Cow of copy 1"},
+      {Hunt(R"([{"kind": "Cow", "x": 0, "z": 0}])", 2),
+       "levels.json: level 3.enterTotalEnimes: must be the number of animals listed, 1"},
+      {Hunt("[]", 0, R"([{"kind": "Wolf", "count": 1, "points": [[0, 0]]}])"),
+       "levels.json: level 3.spawners[0].kind: must be Elephant, Lion or Rhino"},
+      {Hunt("[]", 0, R"([{"kind": "Lion", "count": 3, "points": [[0, 0], [1, 1]]}])"),
+       "levels.json: level 3.spawners[0].count: must be a whole number from 1 to 2"},
+      {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [[0]]}])"),
+       "levels.json: level 3.spawners[0].points[0]: must be [x, z]"},
+      {Hunt(R"([{"kind": "Lion", "x": 0, "z": 0}])", 1,
+            R"([{"kind": "Lion", "count": 1, "points": [[0, 0]]}])"),
+       "levels.json: level 3.spawners[0]: the level already has a Lion of copy 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    const auto levels = ParseLevels(LevelsWith(kGood, 3, c.level), "levels.json", kClearings);
+    ASSERT_FALSE(levels) << "expected an error";
+    EXPECT_EQ(levels.Error().rfind(c.error, 0), 0u) << levels.Error();
+  }
+}
+
+TEST(LevelData, TheGamesLevelsOpenWithAGentleHuntAndUseEverySpawner) {
+  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto parsed = ParseLevels(text.str(), "levels.json", kClearings);
+  ASSERT_TRUE(parsed) << parsed.Error();
+  const std::vector<scenes::LevelData>& levels = *parsed;
+  std::multiset<std::string> first;
+  for (const scenes::LevelAnimal& animal : levels[0].animals) {
+    first.insert(animal.kind);
+  }
+  EXPECT_EQ(first, (std::multiset<std::string>{"Boar", "Cow", "Stag"}));
+  EXPECT_TRUE(levels[0].spawners.empty());
+  std::set<std::string> spawners;
+  for (const scenes::LevelData& level : levels) {
+    EXPECT_EQ(level.enterTotalEnimes, static_cast<std::int32_t>(level.animals.size()));
+    for (const scenes::LevelSpawner& spawner : level.spawners) {
+      spawners.insert(spawner.kind);
+    }
+  }
+  EXPECT_EQ(spawners, (std::set<std::string>{"Elephant", "Lion", "Rhino"}));
+  EXPECT_EQ(levels[8].spawners.size(), 3u) << "the timed level is a survival";
+}
+
 TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
   const auto levels = ParseLevels(LevelsWith(kGood), "levels.json", 0);
   ASSERT_FALSE(levels);

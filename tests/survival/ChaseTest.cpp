@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include <memory>
 #include <string>
 
@@ -29,9 +32,12 @@ TEST(StateDataTest, OverridesReplaceAndAddRefusesAKeyThatIsThere) {
   EXPECT_TRUE(data.Holds("Hungry", false));
 
   int failures = 0;
-  auto previous = engine::SetAssertHandler(
-      [&failures](std::string_view, const std::source_location&) { ++failures; });
-  data.Add("Hungry", true);
+  auto previous =
+      engine::SetAssertHandler([&failures](std::string_view message, const std::source_location&) {
+        ++failures;
+        throw std::logic_error(std::string(message));
+      });
+  EXPECT_THROW(data.Add("Hungry", true), std::logic_error);
   engine::SetAssertHandler(previous);
   EXPECT_EQ(failures, 1);
   EXPECT_TRUE(data.Holds("Hungry", false));

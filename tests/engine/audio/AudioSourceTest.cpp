@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <utility>
+
+#include <glm/gtc/quaternion.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -304,6 +309,104 @@ TEST_F(AudioTest, RegisteringAClipAgainReplacesItsLength) {
   ASSERT_NE(audio_->FindClip("click"), nullptr);
   EXPECT_DOUBLE_EQ(audio_->FindClip("click")->lengthSeconds, 2.0);
   EXPECT_EQ(audio_->FindClip("clack"), nullptr);
+}
+
+TEST_F(AudioTest, ASpatialSourceIsPlacedAtItsObjectAndFollowsIt) {
+  AudioSource& source = MakeSource("music");
+  source.spatial = true;
+  source.minDistance = 2.0f;
+  source.maxDistance = 40.0f;
+  source.loop = true;
+  source.GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
+  source.Play();
+  source.PlayOneShot("click");
+  const auto voices = backend_->VoiceIds();
+  ASSERT_EQ(voices.size(), 2u);
+  for (VoiceId voice : voices) {
+    const auto spatial = backend_->Settings(voice)->spatial;
+    ASSERT_TRUE(spatial.has_value());
+    EXPECT_EQ(spatial->position, glm::vec3(3.0f, 0.0f, 4.0f));
+    EXPECT_FLOAT_EQ(spatial->minDistance, 2.0f);
+    EXPECT_FLOAT_EQ(spatial->maxDistance, 40.0f);
+  }
+
+  source.GetTransform().SetPosition({-1.0f, 2.0f, 0.0f});
+  engine_.Step(kFrame);
+  for (VoiceId voice : voices) {
+    EXPECT_EQ(backend_->Settings(voice)->spatial->position, glm::vec3(-1.0f, 2.0f, 0.0f));
+  }
+
+  AudioSource& music = MakeSource("music", "Music");
+  music.Play();
+  EXPECT_FALSE(backend_->Settings(backend_->VoiceIds().back())->spatial.has_value())
+      << "a source that is not spatial plays in both ears alike";
+}
+
+TEST_F(AudioTest, BadDistancesOfASpatialSourceAreRaisedToWorkingOnes) {
+  AudioSource& source = MakeSource("click");
+  source.spatial = true;
+  source.minDistance = -3.0f;
+  source.maxDistance = std::nanf("");
+  source.Play();
+  const auto spatial = backend_->Settings(backend_->VoiceIds().front())->spatial;
+  ASSERT_TRUE(spatial.has_value());
+  EXPECT_GT(spatial->minDistance, 0.0f);
+  EXPECT_GT(spatial->maxDistance, spatial->minDistance);
+}
+
+TEST_F(AudioTest, TheListenerHandsItsPoseToTheBackend) {
+  Object& camera = engine_.CreateObject("Camera");
+  camera.GetTransform().SetPosition({1.0f, 1.7f, -2.0f});
+  camera.AddComponent<AudioListener>();
+  EXPECT_EQ(backend_->Listener().position, glm::vec3(1.0f, 1.7f, -2.0f)) << "at once";
+
+  const glm::quat turned = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  camera.GetTransform().SetPosition({5.0f, 1.7f, 0.0f});
+  camera.GetTransform().SetRotation(turned);
+  engine_.Step(kFrame);
+  EXPECT_EQ(backend_->Listener().position, glm::vec3(5.0f, 1.7f, 0.0f));
+  EXPECT_NEAR(glm::dot(backend_->Listener().rotation, turned), 1.0f, 1e-5f);
+}
+
+TEST_F(AudioTest, MasterVolumeIsClampedAndPassedOn) {
+  for (const auto& [given, kept] : {std::pair{0.25f, 0.25f}, std::pair{3.0f, 1.0f},
+                                    std::pair{-1.0f, 0.0f}, std::pair{std::nanf(""), 0.0f}}) {
+    audio_->SetMasterVolume(given);
+    EXPECT_FLOAT_EQ(audio_->MasterVolume(), kept) << given;
+    EXPECT_FLOAT_EQ(backend_->MasterVolume(), kept) << given;
+  }
+}
+
+TEST_F(AudioTest, SuspendHoldsSoundAndComingBackKeepsTheGamesPause) {
+  AudioSource& source = MakeSource("music");
+  source.Play();
+  engine_.Suspend();
+  StepFrames(2);
+  EXPECT_DOUBLE_EQ(PlayheadOfOnlyVoice(), 0.0) << "held while in the background";
+  audio_->SetSuspended(false);
+  engine_.Step(kFrame);
+  EXPECT_DOUBLE_EQ(PlayheadOfOnlyVoice(), 0.25);
+
+  audio_->SetPaused(true);
+  audio_->SetSuspended(true);
+  audio_->SetSuspended(false);
+  engine_.Step(kFrame);
+  EXPECT_DOUBLE_EQ(PlayheadOfOnlyVoice(), 0.25) << "the game's pause outlasts the suspend";
+}
+
+TEST_F(AudioTest, AClipOfSamplesLastsAsLongAsThem) {
+  auto sound = std::make_shared<SoundData>();
+  sound->sampleRate = 4;
+  sound->samples = {0.1f, 0.2f};
+  audio_->RegisterClip("short", sound);
+  ASSERT_NE(audio_->FindClip("short"), nullptr);
+  EXPECT_DOUBLE_EQ(audio_->FindClip("short")->lengthSeconds, 0.5);
+  AudioSource& source = MakeSource("short");
+  source.Play();
+  engine_.Step(kFrame);
+  EXPECT_TRUE(source.IsPlaying());
+  engine_.Step(kFrame);
+  EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

@@ -91,4 +91,60 @@ TEST(Reflection, OperationsRunWithAndWithoutAnInteger) {
   EXPECT_EQ(t.Type().OperationNames(), "Reset, Add");
 }
 
+// A family of components declared once on their shared base.
+class Herd : public engine::Component {
+ public:
+  static void Describe(engine::TypeBuilder<Herd>& type) {
+    type.Name("Herd")
+        .Field("size", &Herd::size)
+        .Operation("Grow", &Herd::Grow)
+        .Operation("Spook", &Herd::Spook);
+  }
+  std::int32_t size = 2;
+  bool spooked = false;
+  void Grow() { ++size; }
+  void Spook(bool on) { spooked = on; }
+};
+
+enum class Mood : std::int32_t { Calm = 0, Wary = 1, Angry = 2 };
+
+template <int Copy>
+class Flock : public engine::Behaviour<Flock<Copy>, Herd> {
+ public:
+  static void Describe(engine::TypeBuilder<Flock>& type) {
+    type.Name("Flock" + std::to_string(Copy)).template Base<Herd>().Field("mood", &Flock::mood);
+  }
+  Mood mood = Mood::Wary;
+};
+
+TEST(Reflection, AFamilyDeclaresItsBaseOnceAndEachMemberAddsItsOwn) {
+  engine::Engine engine;
+  engine::Object& field = engine.CreateObject("Field");
+  auto& first = field.AddComponent<Flock<1>>();
+  auto& second = field.AddComponent<Flock<2>>();
+  EXPECT_EQ(first.Type().name, "Flock1");
+  EXPECT_EQ(second.Type().name, "Flock2");
+  EXPECT_EQ(second.Type().FieldNames(), "size, mood");
+  EXPECT_EQ(second.Type().OperationNames(), "Grow, Spook");
+
+  second.Type().FindOperation("Grow")->invoke(second, 0);
+  EXPECT_EQ(second.size, 3);
+  EXPECT_EQ(first.size, 2);
+  const engine::OperationInfo* spook = first.Type().FindOperation("Spook");
+  EXPECT_TRUE(spook->takesInt);
+  spook->invoke(first, 1);
+  EXPECT_TRUE(first.spooked);
+  spook->invoke(first, 0);
+  EXPECT_FALSE(first.spooked);
+
+  // An enumeration is read and written as its whole number.
+  const engine::FieldInfo* mood = first.Type().FindField("mood");
+  EXPECT_EQ(mood->kind, engine::FieldKind::Int);
+  EXPECT_EQ(mood->toText(first), "1");
+  mood->set(first, engine::FieldValue(std::int32_t{2}));
+  EXPECT_EQ(first.mood, Mood::Angry);
+  EXPECT_EQ(std::get<std::int32_t>(mood->get(first)), 2);
+  EXPECT_EQ(first.Type().FindField("size")->toText(second), "3");
+}
+
 }  // namespace

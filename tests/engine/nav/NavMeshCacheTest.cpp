@@ -17,6 +17,7 @@
 #include "NavScene.h"
 #include "NavWorlds.h"
 #include "ScratchFolder.h"
+#include "TileBytes.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshCache.h"
 
@@ -163,6 +164,40 @@ void Poke(std::vector<std::uint8_t>& bytes, std::size_t offset, T value) {
   std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
+// Damage the checksum cannot see, done by `spoil` to the first tile. Sampling near each of
+// these tiles read a null pointer inside Detour, or the crowd's rays through it never ended.
+auto Spoiling(void (*spoil)(TileBytes&)) {
+  return [spoil](const fs::path& file, const fs::path&, std::uint64_t key) {
+    SpoilFirstTile(file, key, [spoil](std::vector<std::uint8_t>& bytes) {
+      TileBytes tile(bytes);
+      spoil(tile);
+    });
+  };
+}
+
+void WithoutDetailTriangles(TileBytes& tile) {
+  dtPolyDetail detail = tile.Detail(0);
+  detail.triCount = 0;
+  tile.SetDetail(0, detail);
+}
+
+void WithTheOutlineUnmarked(TileBytes& tile) {
+  tile.EditTris(0, [](auto& tri) { tri[3] = 0; });
+}
+
+void WithAPolygonItsOwnNeighbour(TileBytes& tile) {
+  const int i =
+      tile.FindPoly([](const dtPoly& p) { return TileBytes::EdgeOf(p, TileBytes::Inner) >= 0; });
+  tile.EditPoly(i, [i](dtPoly& p) {
+    p.neis[TileBytes::EdgeOf(p, TileBytes::Inner)] = static_cast<unsigned short>(i + 1);
+  });
+}
+
+void WithCornersOutOfOrder(TileBytes& tile) {
+  const int i = tile.FindPoly([](const dtPoly& p) { return p.vertCount >= 4; });
+  tile.EditPoly(i, [](dtPoly& p) { std::swap(p.verts[1], p.verts[2]); });
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path& file, const fs::path& otherFile, std::uint64_t key)> damage;
@@ -248,7 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
                        std::memcpy(&header, tile.data(), sizeof header);
                        Poke(tile, offsetof(dtMeshHeader, polyCount), header.polyCount + 1);
                      });
-                   }}),
+                   }},
+        DamageCase{"NoDetailTriangles", Spoiling(WithoutDetailTriangles)},
+        DamageCase{"DetailOutlineUnmarked", Spoiling(WithTheOutlineUnmarked)},
+        DamageCase{"PolygonItsOwnNeighbour", Spoiling(WithAPolygonItsOwnNeighbour)},
+        DamageCase{"CornersOutOfOrder", Spoiling(WithCornersOutOfOrder)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CacheTest, UnwritableFolderStillGivesAMesh) {

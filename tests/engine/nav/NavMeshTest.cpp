@@ -1,5 +1,6 @@
 // The mesh itself: nearest-point sampling, what counts as walkable, and bad build inputs.
 
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -63,7 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
                    true,
                    {19.4f, 1.0f, 0.0f}},
         SampleCase{"HighAbove", {0.0f, 9.0f, 0.0f}, 3.0f, NavMesh::kAllAreas, false, {}},
-        SampleCase{"ZeroReach", {3.0f, 1.0f, -2.0f}, 0.0f, NavMesh::kAllAreas, false, {}}),
+        SampleCase{"ZeroReach", {3.0f, 1.0f, -2.0f}, 0.0f, NavMesh::kAllAreas, false, {}},
+        // The search never looks past the mesh, however far the reach.
+        SampleCase{"ReachFarPastTheWorld",
+                   {3.0f, 2.0f, -2.0f},
+                   std::numeric_limits<float>::max(),
+                   NavMesh::kAllAreas,
+                   true,
+                   {3, 1, -2}},
+        SampleCase{
+            "BeyondTheWorldLimit", {2.0e4f, 1.0f, 0.0f}, 1.0e30f, NavMesh::kAllAreas, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NavScene, SamplingInsideATrunkLandsOutsideIt) {
@@ -157,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"NotFinite", [](auto& in) { in.terrain.heights[7] = NAN; }, "terrain.heights[7]"},
         InputCase{"NoCellSize", [](auto& in) { in.terrain.cellSize = 0.0f; }, "terrain.cellSize"},
         InputCase{"OneRow", [](auto& in) { in.terrain.rows = 1; }, "terrain.rows"},
+        InputCase{"FarAway", [](auto& in) { in.terrain.origin.x = 9990.0f; }, "terrain must lie"},
+        InputCase{"HighUp", [](auto& in) { in.terrain.origin.y = 2.0e4f; }, "terrain must lie"},
         InputCase{"NoRadius", [](auto& in) { in.agent.radius = 0.0f; }, "agent.radius"},
         InputCase{"Overhang", [](auto& in) { in.agent.maxSlope = 95.0f; }, "agent.maxSlope"},
         InputCase{"FlatTrunk",

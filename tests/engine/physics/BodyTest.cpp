@@ -47,6 +47,23 @@ TEST(Kinematic, SwitchedToDynamicFallsOntoTheTerrainAndStops) {
   EXPECT_LT(glm::length(animal.GetTransform().Position() - rest), 0.01f) << "and stays";
 }
 
+TEST(Dynamic, AThrownBodyLeavesWithItsVelocityAndFallsInAnArc) {
+  PhysicsScene scene;
+  engine::Object& stone = scene.Box("Stone", {0, 10, 0}, glm::vec3(0.2f));
+  engine::Rigidbody& body = scene.Body(stone, false);
+  body.SetVelocity({6, 0, 0});
+  scene.Frames(30);
+  const glm::vec3 at = stone.GetTransform().Position();
+  EXPECT_NEAR(at.x, 3.0f, 0.15f) << "half a second at 6 m/s";
+  EXPECT_LT(at.y, 10.0f - 1.0f);
+  EXPECT_NEAR(body.Velocity().x, 6.0f, 0.05f);
+
+  body.SetVelocity({0, 0, -2});
+  scene.Frames(1);
+  EXPECT_NEAR(body.Velocity().z, -2.0f, 0.05f) << "a body in flight takes a new velocity";
+  EXPECT_NEAR(body.Velocity().x, 0.0f, 1e-4f);
+}
+
 TEST(Kinematic, MovingIntoADynamicBodyPushesIt) {
   PhysicsScene scene;
   scene.Ground(40, [](float, float) { return 0.0f; });

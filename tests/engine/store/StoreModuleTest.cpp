@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ResultText.h"
+#include "engine/core/Frame.h"
+#include "engine/core/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/store/StoreModule.h"
 #include "tests/engine/store/StoreTestSupport.h"
@@ -19,6 +21,17 @@ struct HookCase {
   std::function<void(Module&)> hook;
   bool commits;
 };
+
+// What the engine does in one frame for this module: its part of every phase it takes part in.
+void RunEveryFramePhase(Module& module) {
+  GameTime time;
+  time.Advance(0.02);
+  for (const PhaseInfo& phase : kFramePhases) {
+    if (module.Phases().Has(phase.phase)) {
+      module.RunPhase(phase.phase, time);
+    }
+  }
+}
 
 void PrintTo(const HookCase& c, std::ostream* out) { *out << c.name; }
 
@@ -48,9 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HookCase{"BeforeSceneLoad", [](Module& m) { m.OnBeforeSceneLoad(); }, false},
                     HookCase{"Suspend", [](Module& m) { m.OnSuspend(); }, true},
                     HookCase{"Quit", [](Module& m) { m.OnQuit(); }, true},
-                    HookCase{"Input", [](Module& m) { m.OnInput(); }, false},
-                    HookCase{"Physics", [](Module& m) { m.OnPhysics(0.02f); }, false},
-                    HookCase{"Render", [](Module& m) { m.OnRender(); }, false}),
+                    HookCase{"EveryFramePhase", RunEveryFramePhase, false}),
     [](const testing::TestParamInfo<HookCase>& info) { return info.param.name; });
 
 }  // namespace

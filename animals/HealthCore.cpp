@@ -1,0 +1,98 @@
+#include "animals/HealthCore.h"
+
+#include "animals/ControllerCore.h"
+#include "engine/core/Engine.h"
+#include "engine/minimap/MinimapMarker.h"
+#include "game/EnemyLeft.h"
+#include "game/ScoreScript.h"
+
+namespace animals {
+
+void HealthCore::Describe(engine::TypeBuilder<HealthCore>& type) {
+  type.Name("HealthCore")
+      .Field("anim", &HealthCore::anim)
+      .Field("navAgent", &HealthCore::navAgent)
+      .Field("health", &HealthCore::health)
+      .Field("isDead", &HealthCore::isDead)
+      .Field("boxColl", &HealthCore::boxColl)
+      .Field("rb", &HealthCore::rb)
+      .Operation("Die", &HealthCore::Die);
+}
+
+void HealthCore::Start() {
+  anim = GetComponent<engine::Animator>();
+  navAgent = GetComponent<engine::NavMeshAgent>();
+  rb = GetComponent<engine::Rigidbody>();
+  boxColl = GetComponent<engine::BoxCollider>();
+}
+
+void HealthCore::ApplyDamage(float damage) {
+  if (isDead) {
+    return;
+  }
+  health -= damage;
+  // The shot gives the shooter away, also when it kills.
+  if (ControllerCore* controller = OwnController();
+      controller && controller->State() == AnimalState::PATROL) {
+    controller->chase_Distance = kAlertedChaseDistance;
+  }
+  if (health <= 0.0f) {
+    Die();
+    isDead = true;
+  }
+}
+
+void HealthCore::Die() {
+  if (AnimatorOffFirst() && anim) {
+    anim->SetEnabled(false);
+  }
+  if (auto* marker = GetComponent<engine::MinimapMarker>()) {
+    marker->RemoveMarker();
+  }
+  if (game::ScoreScript* rewards = game::ScoreScript::instance.Get()) {
+    rewards->NewRandomObject();
+  }
+  if (!IsSpawnerAnimal()) {
+    if (game::EnemyLeft* tally = game::EnemyLeft::instance.Get()) {
+      --tally->myenemiesleft;
+    }
+  }
+  if (navAgent) {
+    navAgent->SetVelocity(glm::vec3(0.0f));
+    navAgent->isStopped = true;
+  }
+  if (boxColl) {
+    boxColl->isTrigger = false;
+  }
+  if (rb) {
+    rb->isKinematic = false;
+    rb->useGravity = true;
+  }
+  // The dying animal's own controller: with a spawner's several animals of one class, the
+  // class's last registered one may be another, still living animal.
+  if (ControllerCore* controller = OwnController()) {
+    controller->SetEnabled(false);
+  }
+  if (navAgent) {
+    navAgent->SetEnabled(false);
+  }
+  if (anim) {
+    anim->SetTrigger("Die");
+  }
+  StartRoutine(IsSpawnerAnimal() ? GenerateEnemy() : StopAnim());
+}
+
+engine::Routine HealthCore::StopAnim() {
+  co_await engine::Seconds(FreezeDelay());
+  if (anim) {
+    anim->SetEnabled(false);
+  }
+}
+
+engine::Routine HealthCore::GenerateEnemy() {
+  co_await engine::Seconds(kReplacementDelay);
+  RequestReplacement();
+  GetEngine().Destroy(GetObject());
+}
+
+}  // namespace animals

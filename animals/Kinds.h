@@ -1,0 +1,104 @@
+#pragma once
+/// The eight animal kinds and what differs between them; each family of animal classes (the
+/// controllers, health and contact-damage classes, the spawners) is one class template over a
+/// kind and a copy number (1, 2, 3: class-name suffix none, "2", "3").
+
+#include <string>
+
+namespace animals {
+
+/// Class-name suffix of a copy: none, "2" or "3".
+inline std::string CopySuffix(int copy) { return copy == 1 ? std::string() : std::to_string(copy); }
+
+// Each kind: the stem of its class names, the stem of its weapon tags, the model whose clips
+// its animator plays, and its rank in the order explosions hurt the classes in.
+struct Bear {
+  static constexpr const char* kStem = "Bear";
+  static constexpr const char* kTag = "Bear";
+  static constexpr const char* kModel = "Bear";
+  static constexpr int kBlastRank = 4;
+};
+struct Cow {
+  static constexpr const char* kStem = "Cow";
+  static constexpr const char* kTag = "Cow";
+  static constexpr const char* kModel = "Cow";
+  static constexpr int kBlastRank = 3;
+};
+struct Elephant {
+  static constexpr const char* kStem = "Elephant";
+  static constexpr const char* kTag = "Elephant";
+  static constexpr const char* kModel = "Elephant";
+  static constexpr int kBlastRank = 1;
+};
+/// The boar's classes are the "Enemy" ones, its tags "Boarenemy".
+struct Boar {
+  static constexpr const char* kStem = "Enemy";
+  static constexpr const char* kTag = "Boarenemy";
+  static constexpr const char* kModel = "Boar";
+  static constexpr int kBlastRank = 6;
+};
+struct Lion {
+  static constexpr const char* kStem = "Lion";
+  static constexpr const char* kTag = "Lion";
+  static constexpr const char* kModel = "Lion";
+  static constexpr int kBlastRank = 0;
+};
+struct Rhino {
+  static constexpr const char* kStem = "Rhino";
+  static constexpr const char* kTag = "Rhino";
+  static constexpr const char* kModel = "Rhino";
+  static constexpr int kBlastRank = 2;
+};
+struct Stag {
+  static constexpr const char* kStem = "Stag";
+  static constexpr const char* kTag = "Stag";
+  static constexpr const char* kModel = "Stag";
+  static constexpr int kBlastRank = 7;
+};
+struct Wolf {
+  static constexpr const char* kStem = "Wolf";
+  static constexpr const char* kTag = "Wolf";
+  static constexpr const char* kModel = "Wolf";
+  static constexpr int kBlastRank = 5;
+};
+/// Only the contact-damage family has it: the attack point of any animal.
+struct AnyAnimal {
+  static constexpr const char* kStem = "Animal";
+};
+
+/// How a kind's health classes differ; the defaults hold for most.
+template <class Kind>
+struct HealthTraits {
+  /// Seconds of game time from death until the animator freezes.
+  static constexpr float FreezeDelay(int) { return 2.5f; }
+  /// Switches the animator off before anything else at death.
+  static constexpr bool AnimatorOffFirst(int) { return false; }
+  /// The first copy belongs to the kind's wave spawner when it says so (IsRandomEnemy).
+  static constexpr bool kHasSpawner = false;
+};
+template <>
+struct HealthTraits<Boar> {
+  static constexpr float FreezeDelay(int copy) { return copy == 3 ? 2.5f : 1.5f; }
+  static constexpr bool AnimatorOffFirst(int) { return false; }
+  static constexpr bool kHasSpawner = false;
+};
+template <>
+struct HealthTraits<Bear> {
+  static constexpr float FreezeDelay(int) { return 2.5f; }
+  static constexpr bool AnimatorOffFirst(int copy) { return copy == 1; }
+  static constexpr bool kHasSpawner = false;
+};
+template <>
+struct HealthTraits<Elephant> : HealthTraits<Cow> {
+  static constexpr bool kHasSpawner = true;
+};
+template <>
+struct HealthTraits<Lion> : HealthTraits<Cow> {
+  static constexpr bool kHasSpawner = true;
+};
+template <>
+struct HealthTraits<Rhino> : HealthTraits<Cow> {
+  static constexpr bool kHasSpawner = true;
+};
+
+}  // namespace animals

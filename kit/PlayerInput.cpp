@@ -1,0 +1,31 @@
+#include "kit/PlayerInput.h"
+
+namespace kit {
+
+void PlayerInput::Describe(engine::TypeBuilder<PlayerInput>& type) {
+  type.Name("PlayerInput")
+      .Field("moveX", &PlayerInput::moveX)
+      .Field("moveY", &PlayerInput::moveY)
+      .Field("run", &PlayerInput::run)
+      .Field("crouch", &PlayerInput::crouch)
+      .Field("fire", &PlayerInput::fire)
+      .Field("zoom", &PlayerInput::zoom)
+      .Operation("PressJump", &PlayerInput::PressJump)
+      .Operation("PressReload", &PlayerInput::PressReload)
+      .Operation("PressGrenade", &PlayerInput::PressGrenade)
+      .Operation("ChangeWeapon", &PlayerInput::ChangeWeapon);
+}
+
+glm::vec2 PlayerInput::TakeLook() {
+  const glm::vec2 taken = look_;
+  look_ = glm::vec2(0.0f);
+  return taken;
+}
+
+std::int32_t PlayerInput::TakeWeaponChange() {
+  const std::int32_t taken = weaponStep_;
+  weaponStep_ = 0;
+  return taken;
+}
+
+}  // namespace kit
