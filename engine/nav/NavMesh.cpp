@@ -377,6 +377,9 @@ NavMeshSource NavMesh::Load(const NavBuildInput& input) {
   const std::uint64_t key = NavCacheKey(input);
   const bool caching = !m.options.cacheFolder.empty();
   const std::filesystem::path file = caching ? NavCacheFile(m.options.cacheFolder, key) : "";
+  if (caching) {
+    RemoveStaleNavCacheTemps(m.options.cacheFolder);
+  }
   std::error_code error;
   if (caching && std::filesystem::exists(file, error)) {
     std::string whyNot;

@@ -1,6 +1,7 @@
 #include "engine/nav/NavMeshCache.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,8 +10,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -20,6 +23,9 @@
 
 namespace engine {
 namespace {
+
+// Between a cache file's name and the writer's pid in the name of its temporary file.
+constexpr std::string_view kTempMark = ".tmp-";
 
 static_assert(std::endian::native == std::endian::little, "cache files are little-endian");
 
@@ -309,7 +315,7 @@ bool WriteNavCache(const std::filesystem::path& file, std::uint64_t key, const N
   // A name no other writer uses, so two game processes never write into the same temp file.
   static std::atomic<unsigned> counter{0};
   std::filesystem::path temp = file;
-  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+  temp += std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) {
     whyNot = Errno("cannot create a temporary file");
@@ -329,6 +335,25 @@ bool WriteNavCache(const std::filesystem::path& file, std::uint64_t key, const N
     return false;
   }
   return true;
+}
+
+void RemoveStaleNavCacheTemps(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t mark = name.rfind(kTempMark);
+    if (mark == std::string::npos || !name.starts_with("navmesh-")) {
+      continue;
+    }
+    const long pid = std::strtol(name.c_str() + mark + kTempMark.size(), nullptr, 10);
+    // This process writes only inside WriteNavCache, which removes its own temp on failure;
+    // one of ours found here is from an earlier process that had the same pid.
+    const bool writerGone = pid <= 0 || pid == ::getpid() ||
+                            (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+    if (writerGone) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
 }
 
 }  // namespace engine

@@ -46,4 +46,8 @@ std::optional<NavMeshData> ParseNavCache(std::span<const std::uint8_t> bytes, st
 bool WriteNavCache(const std::filesystem::path& file, std::uint64_t key, const NavMeshData& mesh,
                    std::string& whyNot);
 
+/// Removes the temporary files that a cache write of a process no longer running left in
+/// `folder` (a crash or a kill between writing and renaming); files of a live writer stay.
+void RemoveStaleNavCacheTemps(const std::filesystem::path& folder);
+
 }  // namespace engine

@@ -290,6 +290,36 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"CornersOutOfOrder", Spoiling(WithCornersOutOfOrder)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CacheTest, TemporaryFilesOfACrashedWriterAreRemovedAndALiveWritersKept) {
+  const pid_t gone = ::fork();
+  if (gone == 0) {
+    ::_exit(0);
+  }
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const fs::path nav = folder.Path() / "nav";
+  fs::create_directories(nav);
+  const std::string cache = File().filename().string();
+  const std::vector<std::string> stale = {cache + ".tmp-" + std::to_string(gone) + "-0",
+                                          cache + ".tmp-" + std::to_string(::getpid()) + "-3"};
+  // pid 1 always runs: its write may be in progress.
+  const std::vector<std::string> kept = {cache + ".tmp-1-0", "notes.txt"};
+  for (const std::string& name : stale) {
+    WriteFile(nav / name, {'p', 'a', 'r', 't'});
+  }
+  for (const std::string& name : kept) {
+    WriteFile(nav / name, {'k'});
+  }
+  EXPECT_EQ(LoadInFreshEngine(input), NavMeshSource::Built);
+  for (const std::string& name : stale) {
+    EXPECT_FALSE(fs::exists(nav / name)) << name;
+  }
+  for (const std::string& name : kept) {
+    EXPECT_TRUE(fs::exists(nav / name)) << name;
+  }
+  EXPECT_TRUE(fs::exists(File()));
+}
+
 TEST_F(CacheTest, UnwritableFolderStillGivesAMesh) {
   WriteFile(folder.Path() / "nav", {'x'});  // a file where the folder should be
   std::vector<std::string> lines;
