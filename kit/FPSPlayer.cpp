@@ -7,6 +7,7 @@
 #include "engine/store/StoreModule.h"
 #include "game/StoreKeys.h"
 #include "kit/LevelEnd.h"
+#include "kit/PlayerInput.h"
 
 namespace kit {
 
@@ -33,6 +34,9 @@ void FPSPlayer::Start() {
 }
 
 void FPSPlayer::Update() {
+  if (PlayerInput* input = GetComponent<PlayerInput>(); input && input->TakeHealthPack()) {
+    GiveHealth();
+  }
   engine::KeyValueStore& store = GetEngine().Get<engine::StoreModule>().Store();
   if (TotalHealthLefts) {
     TotalHealthLefts->text = std::to_string(store.GetInt(game::keys::kGiveHealth));

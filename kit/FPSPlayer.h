@@ -39,7 +39,7 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   /// Publishes the player, takes its own audio source as the pain sound, notes the starting hit
   /// points.
   void Start() override;
-  /// Read-outs, then the death rule.
+  /// A health pack asked for by the player's PlayerInput, read-outs, then the death rule.
   void Update() override;
 
   /// Health pack: back to the starting hit points for one stored pack, if hurt and in stock.

@@ -13,7 +13,9 @@ void PlayerInput::Describe(engine::TypeBuilder<PlayerInput>& type) {
       .Operation("PressJump", &PlayerInput::PressJump)
       .Operation("PressReload", &PlayerInput::PressReload)
       .Operation("PressGrenade", &PlayerInput::PressGrenade)
-      .Operation("ChangeWeapon", &PlayerInput::ChangeWeapon);
+      .Operation("ChangeWeapon", &PlayerInput::ChangeWeapon)
+      .Operation("SelectWeapon", &PlayerInput::SelectWeapon)
+      .Operation("PressHealthPack", &PlayerInput::PressHealthPack);
 }
 
 glm::vec2 PlayerInput::TakeLook() {
@@ -25,6 +27,12 @@ glm::vec2 PlayerInput::TakeLook() {
 std::int32_t PlayerInput::TakeWeaponChange() {
   const std::int32_t taken = weaponStep_;
   weaponStep_ = 0;
+  return taken;
+}
+
+std::int32_t PlayerInput::TakeWeaponSelection() {
+  const std::int32_t taken = weaponSlot_;
+  weaponSlot_ = -1;
   return taken;
 }
 

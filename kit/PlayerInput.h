@@ -32,8 +32,13 @@ class PlayerInput : public engine::Behaviour<PlayerInput> {
   void PressJump() { jump_ = true; }
   void PressReload() { reload_ = true; }
   void PressGrenade() { grenade_ = true; }
-  /// Asks for the next (+1) or previous (-1) owned weapon.
+  /// Asks for the next (+1) or previous (-1) owned weapon; steps gather (two wheel notches
+  /// move two weapons on).
   void ChangeWeapon(std::int32_t step) { weaponStep_ += step; }
+  /// Asks for the weapon at `slot` of the player's weapons (0 = the first), if owned.
+  void SelectWeapon(std::int32_t slot) { weaponSlot_ = slot; }
+  /// Asks to use a health pack.
+  void PressHealthPack() { healthPack_ = true; }
 
   /// The view turn gathered since the last take, degrees.
   glm::vec2 TakeLook();
@@ -41,6 +46,9 @@ class PlayerInput : public engine::Behaviour<PlayerInput> {
   bool TakeReload() { return Take(reload_); }
   bool TakeGrenade() { return Take(grenade_); }
   std::int32_t TakeWeaponChange();
+  /// The slot asked for since the last take (the latest), or -1.
+  std::int32_t TakeWeaponSelection();
+  bool TakeHealthPack() { return Take(healthPack_); }
 
  private:
   static bool Take(bool& pressed) {
@@ -53,7 +61,9 @@ class PlayerInput : public engine::Behaviour<PlayerInput> {
   bool jump_ = false;
   bool reload_ = false;
   bool grenade_ = false;
+  bool healthPack_ = false;
   std::int32_t weaponStep_ = 0;
+  std::int32_t weaponSlot_ = -1;
 };
 
 }  // namespace kit

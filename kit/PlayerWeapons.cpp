@@ -1,5 +1,7 @@
 #include "kit/PlayerWeapons.h"
 
+#include <cstdlib>
+
 #include "engine/core/Engine.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/PlayerInput.h"
@@ -81,7 +83,11 @@ void PlayerWeapons::Update() {
   if (!input || weapons.empty()) {
     return;
   }
-  if (const std::int32_t change = input->TakeWeaponChange(); change != 0) {
+  if (const std::int32_t slot = input->TakeWeaponSelection(); slot >= 0) {
+    Select(slot);
+  }
+  const std::int32_t change = input->TakeWeaponChange();
+  for (std::int32_t step = 0; step < std::abs(change); ++step) {
     Step(change > 0 ? 1 : -1);
   }
   if (input->TakeGrenade()) {

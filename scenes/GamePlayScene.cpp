@@ -16,6 +16,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/services/Assets.h"
+#include "game/DesktopPlay.h"
 #include "game/EnemyLeft.h"
 #include "game/GameManager.h"
 #include "game/Layers.h"
@@ -25,7 +26,7 @@
 #include "game/Statistics.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
-#include "kit/KeyboardInput.h"
+#include "kit/KeyboardMouseInput.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
@@ -82,7 +83,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   player.AddComponent<engine::Rigidbody>().isKinematic = true;
   player.AddComponent<engine::MinimapMarker>().icon = "Player";
   player.AddComponent<kit::PlayerInput>();
-  player.AddComponent<kit::KeyboardInput>();
+  player.AddComponent<kit::KeyboardMouseInput>();
   auto& motor = player.AddComponent<kit::PlayerMotor>();
   motor.radius = kPlayerRadius;
   motor.height = kPlayerHeight;
@@ -209,7 +210,9 @@ void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
     navigation->Load(world::NavInputFor(content.world));
   }
 
-  auto& manager = engine.CreateObject("GameManager").AddComponent<game::GameManager>();
+  engine::Object& managerObject = engine.CreateObject("GameManager");
+  auto& manager = managerObject.AddComponent<game::GameManager>();
+  managerObject.AddComponent<game::DesktopPlay>().manager = manager;
   auto& setUp = engine.CreateObject("LevelManager").AddComponent<game::LevelManager>();
   manager.levelManager = setUp;
   auto& readouts = engine.CreateObject("Statistics").AddComponent<game::Statistics>();

@@ -1,5 +1,7 @@
 #include "engine/host/SdlKeys.h"
 
+#include <SDL_mouse.h>
+
 namespace engine {
 namespace {
 
@@ -48,6 +50,19 @@ std::optional<Key> KeyFromScancode(SDL_Scancode scancode) {
       return Key::LeftControl;
     case SDL_SCANCODE_RCTRL:
       return Key::RightControl;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<MouseButton> MouseButtonFromSdl(std::uint8_t button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
     default:
       return std::nullopt;
   }

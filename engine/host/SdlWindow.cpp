@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Keyboard.h"
+#include "engine/services/Mouse.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -97,6 +98,10 @@ void WindowEvents::RunPhase(Phase, const GameTime&) {
       cursor && cursor->IsLocked() != pointerLocked_) {
     pointerLocked_ = cursor->IsLocked();
     window_.SetPointerLocked(pointerLocked_);
+    // A button held as the pointer is freed (fire, zoom) must not stay held in the game.
+    if (Mouse* mouse = engine_.Find<Mouse>(); mouse && !pointerLocked_) {
+      mouse->ReleaseAll();
+    }
   }
 }
 
@@ -145,20 +150,35 @@ void WindowEvents::Handle(const void* raw) {
         unfocused_ = false;
       }
       break;
+    // With the pointer locked the mouse is a game control; free, it works the UI as a finger.
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (events && event.button.button == SDL_BUTTON_LEFT && !pointerLocked_) {
-        const glm::vec2 at = toScreen(event.button.x, event.button.y);
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-          events->PointerDown(kMousePointer, at);
-        } else {
-          events->PointerUp(kMousePointer, at);
+    case SDL_MOUSEBUTTONUP: {
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (pointerLocked_) {
+        const std::optional<MouseButton> button = MouseButtonFromSdl(event.button.button);
+        if (Mouse* mouse = engine_.Find<Mouse>(); mouse && button) {
+          down ? mouse->Press(*button) : mouse->Release(*button);
         }
+      } else if (events && event.button.button == SDL_BUTTON_LEFT) {
+        const glm::vec2 at = toScreen(event.button.x, event.button.y);
+        down ? events->PointerDown(kMousePointer, at) : events->PointerUp(kMousePointer, at);
       }
       break;
+    }
     case SDL_MOUSEMOTION:
-      if (events && !pointerLocked_) {
+      if (pointerLocked_) {
+        if (Mouse* mouse = engine_.Find<Mouse>()) {
+          mouse->MoveBy(
+              {static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)});
+        }
+      } else if (events) {
         events->PointerMove(kMousePointer, toScreen(event.motion.x, event.motion.y));
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (Mouse* mouse = engine_.Find<Mouse>(); mouse && pointerLocked_) {
+        const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+        mouse->Scroll(flipped ? -event.wheel.y : event.wheel.y);
       }
       break;
     case SDL_KEYDOWN:

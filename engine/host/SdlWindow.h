@@ -43,12 +43,14 @@ class SdlWindow {
   std::unique_ptr<Handles> handles_;
 };
 
-/// Pumps the window's events into the engine in the input phase: the pointer to the event
+/// Pumps the window's events into the engine in the input phase: the free pointer to the event
 /// system (y flipped: the UI counts from the bottom), keys to the keyboard, a resize to the
 /// renderer and the event system, F11 to fullscreen, focus loss to Engine::Suspend, closing
-/// the window to Engine::RequestQuit. Follows the Cursor module's lock each frame. The host
-/// also pumps before each frame, so the event system and the keyboard (added before this
-/// module) deliver the input in the same frame.
+/// the window to Engine::RequestQuit. Follows the Cursor module's lock each frame: while the
+/// pointer is locked, its buttons, wheel and relative motion go to the Mouse module instead
+/// (and freeing it lets go of held buttons). The host also pumps before each frame, so the
+/// event system, the keyboard and the mouse (added before this module) deliver the input in
+/// the same frame.
 class WindowEvents final : public Module {
  public:
   WindowEvents(Engine& engine, SdlWindow& window);

@@ -11,6 +11,7 @@
 #include "engine/services/BusyIndicator.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Keyboard.h"
+#include "engine/services/Mouse.h"
 #include "engine/services/WallClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreModule.h"
@@ -28,6 +29,7 @@ Result<void> AddStandardModules(Engine& engine, Backends backends) {
   engine.AddModule(std::make_unique<StoreModule>(std::move(*opened)));
   engine.AddModule(std::make_unique<EventSystem>(engine));
   engine.AddModule(std::make_unique<Keyboard>());
+  engine.AddModule(std::make_unique<Mouse>());
   engine.AddModule(std::make_unique<Cursor>());
   engine.AddModule(std::make_unique<Audio>(engine, std::move(backends.audio)));
   engine.AddModule(std::make_unique<LinkOpener>(engine, std::move(backends.links)));

@@ -7,7 +7,7 @@
 
 #include "KitScene.h"
 #include "engine/services/Keyboard.h"
-#include "kit/KeyboardInput.h"
+#include "kit/KeyboardMouseInput.h"
 
 namespace kittest {
 namespace {
@@ -65,9 +65,9 @@ TEST(PlayerMotor, JumpsAndLandsAndTeleportsOntoTheGround) {
   EXPECT_EQ(scene.player->GetTransform().Position(), glm::vec3(10.0f, 0.0f, -5.0f));
 }
 
-TEST(KeyboardInput, KeysFeedTheSameInputAndLeaveItAloneWhenUntouched) {
+TEST(KeyboardMouseInput, KeysFeedTheSameInputAndLeaveItAloneWhenUntouched) {
   KitScene scene;
-  scene.player->AddComponent<kit::KeyboardInput>();
+  scene.player->AddComponent<kit::KeyboardMouseInput>();
   auto& keys = scene.Engine().Get<engine::Keyboard>();
   scene.input->moveX = 0.5f;  // a script's or a stick's
   scene.Frames(2);

@@ -1,0 +1,66 @@
+#include "game/DesktopPlay.h"
+
+#include "engine/ads/HouseAd.h"
+#include "engine/core/Engine.h"
+#include "engine/services/Cursor.h"
+#include "engine/services/Keyboard.h"
+#include "game/GameManager.h"
+
+namespace game {
+namespace {
+
+bool Shown(const engine::Ref<engine::Object>& object) {
+  return object && object->ActiveInHierarchy();
+}
+
+bool FullScreenAdShown(const engine::Engine& engine) {
+  for (const engine::Object* root : engine.RootObjects()) {
+    const auto* ad = root->GetComponent<engine::HouseAd>();
+    if (ad && root->ActiveInHierarchy() && !root->IsDestroyQueued() &&
+        ad->placement == "FullScreen") {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void DesktopPlay::Describe(engine::TypeBuilder<DesktopPlay>& type) {
+  type.Name("DesktopPlay").Field("manager", &DesktopPlay::manager);
+}
+
+bool DesktopPlay::PlayIsLive() const {
+  if (!manager || manager->isOver || manager->isCompleted) {
+    return false;
+  }
+  return Shown(manager->pnGamePlay) && !Shown(manager->pnPause) && !Shown(manager->pnPleaseWait) &&
+         !Shown(manager->settingPanel) && !Shown(manager->customizationPanel) &&
+         !Shown(manager->AdsNotAvailable) && GetEngine().Time().TimeScale() > 0.0f &&
+         !FullScreenAdShown(GetEngine());
+}
+
+void DesktopPlay::Update() {
+  engine::Engine& engine = GetEngine();
+  const engine::Keyboard* keys = engine.Find<engine::Keyboard>();
+  if (manager && keys && keys->GetKeyDown(engine::Key::Escape)) {
+    // The pause panel closes with Escape only when nothing was opened over it.
+    if (PlayIsLive()) {
+      manager->btn_pause();
+    } else if (Shown(manager->pnPause) && !Shown(manager->settingPanel) &&
+               !Shown(manager->customizationPanel) && !FullScreenAdShown(engine)) {
+      manager->btn_resume();
+    }
+  }
+  if (auto* cursor = engine.Find<engine::Cursor>()) {
+    cursor->SetLocked(PlayIsLive());
+  }
+}
+
+void DesktopPlay::OnDestroy() {
+  if (auto* cursor = GetEngine().Find<engine::Cursor>()) {
+    cursor->SetLocked(false);
+  }
+}
+
+}  // namespace game
