@@ -272,24 +272,21 @@ void Engine::RunUpdates() {
   bool dropIdle = false;
   // The tick list only grows in RunPendingStarts and only shrinks at the end of the frame.
   const std::size_t count = tickList_.size();
-  std::size_t i = 0;
-  // The try block sits outside the loop, so the loop itself pays nothing for it; after a
-  // failure the walk goes on with the next component.
-  while (i < count) {
-    try {
-      for (; i < count; ++i) {
-        Component* component = tickList_[i];
-        if (component->canTick_) {
-          component->Update();
-          if (!component->updateOverridden_) {
-            component->canTick_ = false;
-            dropIdle = true;
-          }
-        }
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = tickList_[i];
+    if (component->canTick_) {
+      // A try around the call costs no instruction while nothing throws: the component and the
+      // index are kept across the call for the loop anyway.
+      try {
+        component->Update();
+      } catch (...) {
+        ComponentFailed(*component, "Update", std::current_exception());
+        continue;
       }
-    } catch (...) {
-      ComponentFailed(*tickList_[i], "Update", std::current_exception());
-      ++i;
+      if (!component->updateOverridden_) {
+        component->canTick_ = false;
+        dropIdle = true;
+      }
     }
   }
   if (dropIdle) {
