@@ -128,7 +128,6 @@ TEST(EntityEventHandlerTest, ADestroyedListenerIsNotCalled) {
   engine.Destroy(watcher);
   engine.Step(0.01);
   hub.Death.Send();  // would reach freed memory if it were called
-  hub.Death.RemoveListener(&probe, &Probe::On_Death);
 }
 
 TEST(MonoSingletonTest, FindsTheFirstActiveInstanceAndSearchesAgainWhenItIsGone) {
