@@ -39,6 +39,7 @@ void Explosive::Describe(engine::TypeBuilder<Explosive>& type) {
       .Field("blastDamage", &Explosive::blastDamage)
       .Field("blastLayers", &Explosive::blastLayers)
       .Field("animalLayer", &Explosive::animalLayer)
+      .Field("blastLook", &Explosive::blastLook)
       .Operation("Explode", &Explosive::Explode);
 }
 
@@ -55,6 +56,9 @@ void Explosive::Explode() {
   auto& physics = engine.Get<engine::Physics>();
   engine::Log& log = engine.GetLog();
   const glm::vec3 centre = GetTransform().Position();
+  if (blastLook) {
+    engine.Instantiate(*blastLook, centre, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  }
   const std::vector<engine::Collider*> inBlast =
       physics.OverlapSphere(centre, blastRadius, static_cast<engine::LayerMask>(blastLayers),
                             engine::TriggerQuery::Ignore);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace kit {
@@ -22,6 +23,9 @@ class Explosive : public engine::Behaviour<Explosive> {
   std::int32_t blastLayers = -1;
   /// The layer whose objects' animal health components take the blast (the game's animals).
   std::int32_t animalLayer = 20;
+  /// How the blast looks: a template copied to the blast's centre when it goes off (none:
+  /// unseen). The copy looks after its own end.
+  engine::Ref<engine::Object> blastLook;
 
   static void Describe(engine::TypeBuilder<Explosive>& type);
 

@@ -26,6 +26,8 @@ void GrenadeThrower::Describe(engine::TypeBuilder<GrenadeThrower>& type) {
       .Field("blastRadius", &GrenadeThrower::blastRadius)
       .Field("blastDamage", &GrenadeThrower::blastDamage)
       .Field("mainCamTransform", &GrenadeThrower::mainCamTransform)
+      .Field("grenadeLook", &GrenadeThrower::grenadeLook)
+      .Field("blastLook", &GrenadeThrower::blastLook)
       .Field("thrown", &GrenadeThrower::thrown);
 }
 
@@ -53,6 +55,10 @@ engine::Object* GrenadeThrower::Throw() {
   explosive.detonationDelay = detonationDelay;
   explosive.blastRadius = blastRadius;
   explosive.blastDamage = blastDamage;
+  explosive.blastLook = blastLook;
+  if (grenadeLook) {
+    engine.Instantiate(*grenadeLook, &grenade);
+  }
   return &grenade;
 }
 

@@ -19,6 +19,10 @@ class GrenadeThrower : public engine::Behaviour<GrenadeThrower> {
   float blastDamage = 100.0f;
   /// Where throws leave from and along what they fly: the player's camera.
   engine::Ref<engine::Object> mainCamTransform;
+  /// How a thrown grenade looks: a template copied onto each one (none: unseen).
+  engine::Ref<engine::Object> grenadeLook;
+  /// How its blast looks: a template copied where it goes off (see Explosive::blastLook).
+  engine::Ref<engine::Object> blastLook;
   /// Grenades thrown in all.
   std::int32_t thrown = 0;
 

@@ -15,6 +15,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/AnimatedModel.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/services/FieldOverrides.h"
 #include "game/Layers.h"
 
@@ -188,6 +190,13 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
   hit.radius = size.x * 0.5f;
   hit.height = size.y;
   hit.center = {0.0f, size.y * 0.5f, 0.0f};
+  // The kind's model at its own size, facing +Z like the body; posed after the animator, and
+  // carried wherever the body goes, dead bodies included.
+  if (auto* library = engine.Find<engine::ModelLibrary>()) {
+    if (std::shared_ptr<const engine::Model> model = library->Get(classes.model)) {
+      engine::ShowModel(animal, std::move(model));
+    }
+  }
   auto& controller = static_cast<animals::ControllerCore&>(classes.controller(animal));
   classes.health(animal);
   animal.AddComponent<engine::MinimapMarker>();

@@ -33,6 +33,7 @@
 #include "kit/WeaponBehavior.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScreen.h"
+#include "scenes/HandVisuals.h"
 #include "scenes/LevelContent.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
@@ -53,6 +54,7 @@ constexpr float kPlayerHeight = 1.8f;
 // A gun's handling: magazine, seconds between shots, reload seconds, range in metres.
 struct GunSpec {
   const char* name;
+  const char* model;
   std::int32_t ammo;
   std::int32_t clip;
   float fireRate;
@@ -62,10 +64,10 @@ struct GunSpec {
   bool scope;
 };
 constexpr GunSpec kGuns[] = {
-    {"PistolGun", 60, 12, 0.25f, 1.2f, 100.0f, false, false},
-    {"M416Gun", 180, 30, 0.1f, 2.0f, 150.0f, true, false},
-    {"Mp5Gun", 150, 30, 0.08f, 1.8f, 100.0f, true, false},
-    {"SniperGun", 20, 5, 1.2f, 2.5f, 400.0f, false, true},
+    {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false},
+    {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false},
+    {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false},
+    {"SniperGun", "Sniper", 20, 5, 1.2f, 2.5f, 400.0f, false, true},
 };
 
 // The player stands at the world's centre until the level set-up moves it to its spawn point.
@@ -96,6 +98,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   camera.AddComponent<engine::AudioListener>();
   camera.AddComponent<engine::Camera>();
   motor.mainCamTransform = camera;
+  std::vector<HeldGun> held;
   std::vector<engine::Ref<engine::Object>*> slots = {&manager.PistolGun, &manager.M416Gun,
                                                      &manager.Mp5Gun, &manager.SniperGun};
   for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -112,13 +115,16 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
     weapon.automatic = spec.automatic;
     weapon.canZoom = spec.scope;
     *slots[i] = gun;
+    held.push_back({&gun, spec.model});
     hands.weapons.emplace_back(gun);
   }
   engine::Object& grenade = engine.CreateObject("Grenade", &camera);
   grenade.AddComponent<kit::WeaponBehavior>().mainCamTransform = camera;
-  grenade.AddComponent<kit::GrenadeThrower>().mainCamTransform = camera;
+  auto& thrower = grenade.AddComponent<kit::GrenadeThrower>();
+  thrower.mainCamTransform = camera;
   manager.Grenade = grenade;
   hands.weapons.emplace_back(grenade);
+  DressPlayerView(engine, camera, held, grenade, thrower, hands);
   return fps;
 }
 

@@ -8,12 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 
 namespace engine {
 
 class Animator;
-class MeshRenderer;
 
 /// Each Update, sets `target`'s pose from the Animator on the same object: the model animation
 /// named like the current state's clip (or the state), at the same share of its length as the

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 
 #include "GameTestEngine.h"
 #include "engine/host/ObjectFinder.h"
+#include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -19,6 +25,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/StoreKeys.h"
+#include "kit/PlayerCommands.h"
+#include "kit/PlayerWeapons.h"
+#include "kit/WeaponBehavior.h"
+#include "scenes/AnimalTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace scenes::test {
@@ -80,6 +90,40 @@ std::size_t DistinctColours(const engine::Picture& picture) {
   return colours.size();
 }
 
+// Pixels that differ between two pictures of the same view.
+std::vector<glm::ivec2> Changed(const engine::Picture& with, const engine::Picture& without) {
+  std::vector<glm::ivec2> changed;
+  for (int y = 0; y < with.height; ++y) {
+    for (int x = 0; x < with.width; ++x) {
+      if (glm::length(Colour(with.At(x, y)) - Colour(without.At(x, y))) > 0.08f) {
+        changed.push_back({x, y});
+      }
+    }
+  }
+  return changed;
+}
+
+// The colour covering most of a mesh's surface.
+glm::vec3 MainColour(const engine::MeshData& mesh) {
+  std::map<std::tuple<float, float, float>, float> areas;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const engine::Vertex& a = mesh.vertices[mesh.indices[i]];
+    const engine::Vertex& b = mesh.vertices[mesh.indices[i + 1]];
+    const engine::Vertex& c = mesh.vertices[mesh.indices[i + 2]];
+    const float area = glm::length(glm::cross(b.position - a.position, c.position - a.position));
+    areas[{a.colour.r, a.colour.g, a.colour.b}] += area;
+  }
+  const auto most = std::max_element(areas.begin(), areas.end(),
+                                     [](const auto& x, const auto& y) { return x.second < y.second; });
+  const auto [r, g, b] = most->first;
+  return {r, g, b};
+}
+
+// How alike two colours' hues are, lighting aside: 1 for the same mix of red, green and blue.
+float HueLikeness(glm::vec3 a, glm::vec3 b) {
+  return glm::dot(glm::normalize(a + 1e-4f), glm::normalize(b + 1e-4f));
+}
+
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -119,6 +163,26 @@ class ScreenshotTest : public ::testing::Test {
     game_.Engine().LoadScene("MainMenu");
     game_.Frames(2);
     Click("AcceptPrivacyPolicy");
+  }
+
+  // Runs one of the player's script commands.
+  void Command(const std::string& text) {
+    engine::ScriptLine line(text);
+    const std::string name(*line.Next());
+    const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
+    ASSERT_TRUE(done) << text << ": " << done.Error();
+  }
+  // Level 1 in play with the controls switched off, facing `kind`'s copy 1 from `metres`.
+  engine::Object& FaceAnimal(const std::string& kind, float metres) {
+    game_.Store().SetInt(game::keys::kLevel, 1);
+    game_.Engine().LoadScene("GamePlay");
+    game_.Seconds(0.5);
+    const std::string path = "Level1/" + AnimalTag(kind, 1);
+    Command("teleport " + path + " " + std::to_string(metres));
+    Command("aim " + path);
+    Find("Canvas").SetActive(false);
+    game_.Frames(2);
+    return Find(path);
   }
 
   // The window (and its GL context) outlives the engine, whose renderer frees GL objects.
@@ -183,8 +247,92 @@ TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   EXPECT_LT(Share(renderer_->ReadFrame(), tally, light), 0.005f);
 }
 
+TEST_F(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
+  for (const char* kind : {"Boar", "Stag", "Cow"}) {
+    SCOPED_TRACE(kind);
+    engine::Object& animal = FaceAnimal(kind, 5.0f);
+    auto* model = animal.GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(model, nullptr) << "the animal shows a model";
+    // Hold the world still to compare the pictures with and without the model (its shadow
+    // left out of both, so that only the body itself differs).
+    game_.Engine().Time().SetTimeScale(0.0f);
+    model->material.castsShadows = false;
+    game_.Frames(1);
+    const engine::Picture with = Shoot(std::string("level1-") + kind);
+    model->SetEnabled(false);
+    game_.Frames(1);
+    const engine::Picture without = renderer_->ReadFrame();
+    model->SetEnabled(true);
+    model->material.castsShadows = true;
+    game_.Engine().Time().SetTimeScale(1.0f);
+
+    const std::vector<glm::ivec2> changed = Changed(with, without);
+    EXPECT_GT(changed.size(), static_cast<std::size_t>(kSize.x * kSize.y / 300))
+        << "the animal covers a good part of the view";
+    glm::vec3 covered{0.0f};
+    glm::vec3 behind{0.0f};
+    glm::vec2 middle{0.0f};
+    for (const glm::ivec2 at : changed) {
+      covered += Colour(with.At(at.x, at.y));
+      behind += Colour(without.At(at.x, at.y));
+      middle += glm::vec2(at);
+    }
+    const float count = static_cast<float>(std::max<std::size_t>(changed.size(), 1));
+    covered /= count;
+    behind /= count;
+    middle /= count;
+    EXPECT_LT(glm::distance(middle, glm::vec2(kSize) * 0.5f), kSize.y * 0.25f)
+        << "in the middle of the view, where the player aims";
+    const glm::vec3 own = MainColour(*model->mesh);
+    EXPECT_GT(HueLikeness(covered, own), HueLikeness(behind, own))
+        << "the covered pixels take the model's colour";
+    EXPECT_GT(HueLikeness(covered, own), 0.95f);
+  }
+}
+
+TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
+  FaceAnimal("Cow", 12.0f);
+  engine::Object& player = Find("Player");
+  auto& hands = *player.GetComponent<kit::PlayerWeapons>();
+  hands.weapons[0]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
+  ASSERT_TRUE(hands.Select(0));
+  game_.Frames(2);
+  engine::Object& pistol = Find("Player/mainCamTransform/PistolGun");
+  engine::Object& model = Find("Player/mainCamTransform/PistolGun/PistolGunModel");
+  game_.Engine().Time().SetTimeScale(0.0f);
+  game_.Frames(1);
+  const engine::Picture held = Shoot("level1-pistol");
+  model.SetActive(false);
+  game_.Frames(1);
+  const engine::Picture bare = renderer_->ReadFrame();
+  model.SetActive(true);
+  game_.Engine().Time().SetTimeScale(1.0f);
+  const std::vector<glm::ivec2> gun = Changed(held, bare);
+  EXPECT_GT(gun.size(), static_cast<std::size_t>(kSize.x * kSize.y / 100)) << "the gun is drawn";
+  const auto lowerRight = std::count_if(gun.begin(), gun.end(), [](glm::ivec2 at) {
+    return at.x > kSize.x / 2 && at.y > kSize.y / 2;
+  });
+  EXPECT_GT(static_cast<float>(lowerRight), 0.9f * static_cast<float>(gun.size()))
+      << "held low on the right";
+
+  // A shot: the muzzle flash glows for a few frames, then is gone.
+  game_.Frames(1);
+  const engine::Picture before = renderer_->ReadFrame();
+  ASSERT_TRUE(pistol.GetComponent<kit::WeaponBehavior>()->Fire());
+  game_.Frames(1);
+  const engine::Picture firing = Shoot("level1-pistol-fire");
+  const auto bright = [](glm::vec3 c) { return c.r > 0.95f && c.g > 0.7f; };
+  const Area all{0, 0, kSize.x, kSize.y};
+  EXPECT_GT(Share(firing, all, bright), Share(before, all, bright) + 0.0005f) << "a muzzle flash";
+  game_.Frames(6);
+  EXPECT_LT(Share(renderer_->ReadFrame(), all, bright), Share(before, all, bright) + 0.0002f)
+      << "gone a few frames later";
+}
+
 TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
   const auto shoot = [this] {
+    // The same seed for both runs: the animals' wanderings are drawn from it.
+    game_.Engine().GetRandom().Seed(7);
     game_.Store().SetInt(game::keys::kLevel, 1);
     game_.Engine().LoadScene("GamePlay");
     game_.Seconds(0.5);
