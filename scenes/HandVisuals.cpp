@@ -19,9 +19,9 @@ namespace scenes {
 namespace {
 
 // Where things sit in hand, in the camera's space (+Z ahead; the picture shows -X on the right).
-constexpr glm::vec3 kPistolInHand{-0.1f, -0.12f, 0.3f};
-constexpr glm::vec3 kLongGunInHand{-0.12f, -0.15f, 0.16f};
-constexpr glm::vec3 kGrenadeInHand{-0.13f, -0.13f, 0.3f};
+constexpr glm::vec3 kPistolInHand{-0.13f, -0.15f, 0.45f};
+constexpr glm::vec3 kLongGunInHand{-0.15f, -0.2f, 0.42f};
+constexpr glm::vec3 kGrenadeInHand{-0.15f, -0.15f, 0.4f};
 // Frames the muzzle flash stays up after a shot, and how fast a kick settles (per second).
 constexpr int kFlashFrames = 3;
 constexpr float kKickSettle = 9.0f;
@@ -108,7 +108,7 @@ void DressGun(engine::Engine& engine, engine::Object& gun, const engine::Model& 
   flashObject.GetTransform().SetLocalPosition(MuzzleOf(model) + glm::vec3(0.0f, 0.0f, 0.04f));
   flashObject.GetTransform().SetLocalScale({1.0f, 1.0f, 2.2f});
   auto& flash = AddViewMesh(flashObject, flashMesh, engine::Shading::Additive);
-  flash.colour = kFlashColour * 1.6f;
+  flash.colour = glm::vec3(1.3f);
   flash.SetEnabled(false);
   auto& kick = look.AddComponent<GunKick>();
   kick.body = body;
@@ -209,7 +209,7 @@ void DressPlayerView(engine::Engine& engine, engine::Object& camera,
                      const std::vector<HeldGun>& guns, engine::Object& grenadeWeapon,
                      kit::GrenadeThrower& thrower, kit::PlayerWeapons& hands) {
   auto* library = engine.Find<engine::ModelLibrary>();
-  const engine::Mesh flashMesh = Share(engine::MakeSphere(0.035f, 4, 8, kFlashColour));
+  const engine::Mesh flashMesh = Share(engine::MakeSphere(0.03f, 4, 8, kFlashColour));
   for (const HeldGun& held : guns) {
     if (const auto model = library ? library->Get(held.model) : nullptr) {
       DressGun(engine, *held.gun, *model, flashMesh);

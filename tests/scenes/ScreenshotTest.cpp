@@ -4,17 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <map>
+#include <memory>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
-#include <string>
 
 #include "GameTestEngine.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/Text.h"
 #include "game/StoreKeys.h"
 #include "kit/PlayerCommands.h"
+#include "kit/PlayerInput.h"
 #include "kit/PlayerWeapons.h"
 #include "kit/WeaponBehavior.h"
 #include "scenes/AnimalTemplates.h"
@@ -113,8 +115,8 @@ glm::vec3 MainColour(const engine::MeshData& mesh) {
     const float area = glm::length(glm::cross(b.position - a.position, c.position - a.position));
     areas[{a.colour.r, a.colour.g, a.colour.b}] += area;
   }
-  const auto most = std::max_element(areas.begin(), areas.end(),
-                                     [](const auto& x, const auto& y) { return x.second < y.second; });
+  const auto most = std::max_element(
+      areas.begin(), areas.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
   const auto [r, g, b] = most->first;
   return {r, g, b};
 }
@@ -327,6 +329,55 @@ TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
   game_.Frames(6);
   EXPECT_LT(Share(renderer_->ReadFrame(), all, bright), Share(before, all, bright) + 0.0002f)
       << "gone a few frames later";
+}
+
+TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
+  FaceAnimal("Stag", 40.0f);
+  engine::Object& player = Find("Player");
+  auto& hands = *player.GetComponent<kit::PlayerWeapons>();
+  hands.weapons[3]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
+  ASSERT_TRUE(hands.Select(3));
+  game_.Frames(2);
+  const auto& camera = *Find("Player/mainCamTransform").GetComponent<engine::Camera>();
+  const float normal = camera.fieldOfView;
+  const engine::Picture held = Shoot("level1-sniper");
+  player.GetComponent<kit::PlayerInput>()->zoom = true;
+  game_.Frames(2);
+  const engine::Picture scoped = Shoot("level1-scope");
+  EXPECT_LT(camera.fieldOfView, normal * 0.5f) << "zoomed in";
+  const auto black = [](glm::vec3 c) { return glm::length(c) < 0.02f; };
+  const Area corner{0, 0, kSize.x / 8, kSize.y / 8};
+  const Area middle{kSize.x / 2 - 100, kSize.y / 2 - 100, kSize.x / 2 + 100, kSize.y / 2 + 100};
+  EXPECT_GT(Share(scoped, corner, black), 0.99f) << "the ring covers the edges";
+  EXPECT_LT(Share(scoped, middle, black), 0.05f) << "the view through the opening";
+  EXPECT_LT(Share(held, corner, black), 0.01f);
+
+  player.GetComponent<kit::PlayerInput>()->zoom = false;
+  game_.Frames(2);
+  EXPECT_EQ(camera.fieldOfView, normal) << "back to the normal view";
+  EXPECT_LT(Share(renderer_->ReadFrame(), corner, black), 0.01f);
+}
+
+TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
+  FaceAnimal("Cow", 14.0f);
+  game_.Store().SetInt(game::keys::kGrenade, 1);
+  auto& hands = *Find("Player").GetComponent<kit::PlayerWeapons>();
+  ASSERT_TRUE(hands.ThrowGrenade());
+  game_.Frames(2);
+  engine::Object& grenade = Find("ThrownGrenade");
+  ASSERT_EQ(grenade.Children().size(), 1u) << "the grenade's look rides it";
+  EXPECT_NE(grenade.Children().front()->GetComponent<engine::MeshRenderer>(), nullptr);
+
+  const auto fiery = [](glm::vec3 c) { return c.r > 0.9f && c.g > 0.4f && c.b < 0.6f; };
+  const Area all{0, 0, kSize.x, kSize.y};
+  const float before = Share(renderer_->ReadFrame(), all, fiery);
+  // It goes off after its delay; the fireball is drawn, then fades away.
+  game_.Seconds(3.1);
+  const engine::Picture blast = Shoot("level1-blast");
+  Find("BlastLook");
+  EXPECT_GT(Share(blast, all, fiery), before + 0.01f) << "a fireball where it went off";
+  game_.Seconds(1.0);
+  EXPECT_FALSE(engine::FindObject(game_.Engine(), "BlastLook", engine::Scope::Active));
 }
 
 TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
