@@ -18,10 +18,10 @@
 namespace scenes {
 namespace {
 
-// Where things sit in hand, in the camera's space (+Z ahead; the picture shows -X on the right).
-constexpr glm::vec3 kPistolInHand{-0.13f, -0.15f, 0.45f};
-constexpr glm::vec3 kLongGunInHand{-0.15f, -0.2f, 0.42f};
-constexpr glm::vec3 kGrenadeInHand{-0.15f, -0.15f, 0.4f};
+// Where things sit in hand, in the camera's space (+Z ahead, +X right).
+constexpr glm::vec3 kPistolInHand{0.13f, -0.15f, 0.45f};
+constexpr glm::vec3 kLongGunInHand{0.15f, -0.2f, 0.42f};
+constexpr glm::vec3 kGrenadeInHand{0.15f, -0.15f, 0.4f};
 // Frames the muzzle flash stays up after a shot, and how fast a kick settles (per second).
 constexpr int kFlashFrames = 3;
 constexpr float kKickSettle = 9.0f;

@@ -44,8 +44,12 @@ void Sky::OnDisable() { Leave(*this); }
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& transform = GetTransform();
   const glm::vec3 eye = transform.Position();
-  // The engine looks along +Z; the projection looks down -Z.
-  return glm::lookAt(eye, eye + transform.Forward(), transform.Up());
+  // The engine looks along +Z; the projection looks down -Z. glm's lookAt is right-handed, so
+  // its camera-space +x is the engine's left: mirroring camera space puts the engine's Right
+  // (+X) on the screen's right. Triangles then wind the other way on screen, so the renderer
+  // takes clockwise faces as front faces.
+  return glm::scale(glm::mat4(1.0f), glm::vec3(-1.0f, 1.0f, 1.0f)) *
+         glm::lookAt(eye, eye + transform.Forward(), transform.Up());
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const {

@@ -457,6 +457,8 @@ void DrawWorld(RenderGpu& gpu, const WorldContents& contents, const Camera& came
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
+  // The camera's view is mirrored into the engine's left-handed axes (Camera::ViewMatrix).
+  glFrontFace(GL_CW);
   if (sun) {
     pass.sunDirection = -sun->GetTransform().Forward();
     pass.sunColour = sun->colour * sun->intensity;
