@@ -52,9 +52,10 @@ void SpawnerCore::SpawnTzZOmbie() {
 }
 
 engine::Routine SpawnerCore::ChecktoSpawnZombies() {
-  co_await engine::Seconds(wait_before_spawn_zombie);
-  SpawnTzZOmbie();
-  StartRoutine(ChecktoSpawnZombies());
+  for (;;) {
+    co_await engine::Seconds(wait_before_spawn_zombie);
+    SpawnTzZOmbie();
+  }
 }
 
 void SpawnerCore::ZombieDied(bool ZombieDie) {

@@ -201,6 +201,7 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
   }
   if (!parsed.headless) {
     engine::WindowOptions window;
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's validator parsed it
     window.size = *ParseSize(parsed.size);
     window.stats = parsed.stats;
     if (!parsed.screenshot.empty()) {

@@ -147,15 +147,18 @@ int RunPrefs(const PrefsRequest& request, const std::filesystem::path& saveFolde
       return 0;
     case Action::Get:
       return Get(store, request.key, out, err);
-    case Action::Set:
-      if (const auto* i = std::get_if<std::int32_t>(&*value)) {
+    case Action::Set: {
+      // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a set's value was parsed above
+      const KeyValueStore::Value& given = *value;
+      if (const auto* i = std::get_if<std::int32_t>(&given)) {
         store.SetInt(request.key, *i);
-      } else if (const auto* f = std::get_if<float>(&*value)) {
+      } else if (const auto* f = std::get_if<float>(&given)) {
         store.SetFloat(request.key, *f);
       } else {
-        store.SetString(request.key, std::get<std::string>(*value));
+        store.SetString(request.key, std::get<std::string>(given));
       }
       break;
+    }
     case Action::Delete:
       if (!store.HasKey(request.key)) {
         return NoSuchKey(request.key, err);

@@ -101,8 +101,8 @@ Result<void> Teleport(engine::Engine& engine, ScriptLine& line) {
     return std::move(player).TakeFailure();
   }
   PlayerMotor& motor = *player->motor;
-  if (engine::ParseFieldValue(engine::FieldKind::Float, *first)) {
-    const float x = std::get<float>(*engine::ParseFieldValue(engine::FieldKind::Float, *first));
+  if (const auto parsedX = engine::ParseFieldValue(engine::FieldKind::Float, *first)) {
+    const float x = std::get<float>(*parsedX);
     Result<float> z = Number(line, "Z");
     if (!z) {
       return std::move(z).TakeFailure();
@@ -136,8 +136,9 @@ Result<void> Teleport(engine::Engine& engine, ScriptLine& line) {
   const float start = std::atan2(from.z, from.x);
   constexpr int kTries = 36;
   for (int i = 0; i < kTries; ++i) {
+    const int step = (i + 1) / 2;  // 0, 1, 1, 2, 2 ...: each step tried on both sides
     const float angle =
-        start + glm::radians(10.0f) * static_cast<float>((i + 1) / 2) * (i % 2 == 0 ? 1.0f : -1.0f);
+        start + glm::radians(10.0f) * static_cast<float>(step) * (i % 2 == 0 ? 1.0f : -1.0f);
     const glm::vec3 spot = centre + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * *metres;
     motor.Teleport(spot);
     const glm::vec3 eye = body.GetTransform().Position() + glm::vec3(0.0f, motor.eyeHeight, 0.0f);

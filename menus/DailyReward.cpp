@@ -74,7 +74,8 @@ void DailyReward::Update() {
 float DailyReward::RemainingSeconds() const {
   const std::uint64_t now = GetEngine().Get<engine::WallClock>().NowTicks();
   // Unsigned on purpose: a clock set back before the last opening makes the chest ready at once.
-  const auto elapsedMs = static_cast<float>((now - lastchestopen) / kTicksPerMillisecond);
+  const std::uint64_t wholeMs = (now - lastchestopen) / kTicksPerMillisecond;
+  const auto elapsedMs = static_cast<float>(wholeMs);
   return (MsToWait - elapsedMs) / 1000.0f;
 }
 

@@ -28,7 +28,6 @@ using ObjectRef = engine::Ref<engine::Object>;
 
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kWide{280.0f, 64.0f};
 constexpr glm::vec2 kSmall{170.0f, 56.0f};

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite three times, warnings
 # as errors: a Debug build, a build under the address and undefined-behaviour sanitizers, and
-# the optimised Release build that the game and the benchmarks are played and measured with.
+# the optimised Release build that the game and the benchmarks are played and measured with;
+# after the Debug build, clang-tidy checks the project's own code (any finding fails the run).
 # Last, the navigation cache reader is fuzzed for a few seconds (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,6 +15,22 @@ for config in Debug Sanitize Release; do
   cmake --build "$dir" -j "$jobs"
   echo "== $config tests"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  if [ "$config" = Debug ]; then
+    echo "== clang-tidy"
+    # The project's own folders only; with WarningsAsErrors in .clang-tidy every finding fails
+    # the run, and the output is searched too in case the exit code says nothing.
+    tidy_log=build/debug/clang-tidy.log
+    tidy_status=0
+    run-clang-tidy-16 -p build/debug -j "$jobs" -quiet \
+      -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-ignored-optimization-argument \
+      "$PWD/(engine|game|kit|animals|menus|controls|ads|survival|scenes|app|tools)/" \
+      >"$tidy_log" 2>&1 || tidy_status=$?
+    if [ "$tidy_status" -ne 0 ] || grep -q 'error:' "$tidy_log"; then
+      grep -A3 'error:' "$tidy_log" || tail -n 40 "$tidy_log"
+      echo "clang-tidy has findings (all of them in $tidy_log)" >&2
+      exit 1
+    fi
+  fi
 done
 echo "== Fuzzing the navigation cache reader"
 # Over the committed corpus of real tiles; what the fuzzer adds goes to a scratch folder, and a

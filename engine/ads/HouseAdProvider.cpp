@@ -56,8 +56,12 @@ HouseAdProvider::HouseAdProvider(HouseAdSettings settings) : settings_(std::move
 
 void HouseAdProvider::Attach(const AdProviderContext& context) { context_.emplace(context); }
 
+AdProviderContext& HouseAdProvider::Context() {
+  return *context_;  // NOLINT(bugprone-unchecked-optional-access): Attach comes first
+}
+
 void HouseAdProvider::Initialize(std::function<void()> ready) {
-  context_->callbacks.Run(std::move(ready));
+  Context().callbacks.Run(std::move(ready));
 }
 
 void HouseAdProvider::Created(const std::shared_ptr<AdSlot>& /*slot*/) {}
@@ -65,7 +69,7 @@ void HouseAdProvider::Created(const std::shared_ptr<AdSlot>& /*slot*/) {}
 void HouseAdProvider::Load(const std::shared_ptr<AdSlot>& slot, const AdRequest& /*request*/) {
   // `this` is safe in both steps: the callback thread stops, and posted work is dropped,
   // before the provider goes.
-  context_->callbacks.Run(
+  Context().callbacks.Run(
       [this, weak = std::weak_ptr<AdSlot>(slot)] {
         const auto target = weak.lock();
         if (!target) {
@@ -73,7 +77,7 @@ void HouseAdProvider::Load(const std::shared_ptr<AdSlot>& slot, const AdRequest&
         }
         target->LoadCompleted();
         if (target->Kind() == AdKind::Banner) {
-          context_->postToMainThread([this, weak] { DisplayBanner(weak); });
+          Context().postToMainThread([this, weak] { DisplayBanner(weak); });
         }
       },
       RealSeconds(settings_.loadingSeconds));
@@ -91,7 +95,7 @@ void HouseAdProvider::DisplayBanner(const std::weak_ptr<AdSlot>& weak) {
 Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
   // Like a phone SDK's ad view, the overlay sits above the game's scenes: an interstitial shown
   // just before a scene change stays up over the next scene.
-  Object& object = context_->engine.CreateObject(std::string(kObjectName));
+  Object& object = Context().engine.CreateObject(std::string(kObjectName));
   object.MarkPersistent();
   auto& marker = object.AddComponent<HouseAd>();
   marker.kind = std::string(AdKindName(slot->Kind()));
@@ -108,7 +112,7 @@ Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
     const bool rewarded = slot->Kind() == AdKind::Rewarded;
     overlay.countdown = AddFullScreenControls(object, rewarded);
     overlay.rewardDue = rewarded;
-    overlay.rewardAt = context_->engine.Time().UnscaledNow() + settings_.rewardSeconds;
+    overlay.rewardAt = Context().engine.Time().UnscaledNow() + settings_.rewardSeconds;
   }
   overlays_.push_back(overlay);
   return object;
@@ -116,7 +120,7 @@ Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
 
 // The ad covers the screen and catches every touch; only its close button answers.
 Text* HouseAdProvider::AddFullScreenControls(Object& object, bool rewarded) {
-  Engine& engine = context_->engine;
+  Engine& engine = Context().engine;
   const glm::vec2 screen = ScreenSize(engine);
   AddRect(object, {screen, 0.0f}, screen * 0.5f);
   object.AddComponent<Image>().color = {0.02f, 0.02f, 0.02f};
@@ -149,7 +153,7 @@ void HouseAdProvider::Show(const std::shared_ptr<AdSlot>& slot) {
   }
   RemoveOverlays(slot);
   AddOverlay(slot);
-  context_->callbacks.Run([weak = std::weak_ptr<AdSlot>(slot)] {
+  Context().callbacks.Run([weak = std::weak_ptr<AdSlot>(slot)] {
     if (const auto target = weak.lock()) {
       target->Opening();
     }
@@ -157,7 +161,7 @@ void HouseAdProvider::Show(const std::shared_ptr<AdSlot>& slot) {
 }
 
 void HouseAdProvider::Raise(const std::weak_ptr<AdSlot>& weak, bool earned) {
-  context_->callbacks.Run([weak, earned, reward = settings_.reward] {
+  Context().callbacks.Run([weak, earned, reward = settings_.reward] {
     const auto target = weak.lock();
     if (!target) {
       return;
@@ -178,7 +182,7 @@ void HouseAdProvider::RemoveOverlays(const std::shared_ptr<AdSlot>& slot) {
       return false;
     }
     if (Object* object = overlay.object.Get(); IsOnScreen(object)) {
-      context_->engine.Destroy(*object);
+      Context().engine.Destroy(*object);
     }
     return true;
   });
@@ -192,7 +196,7 @@ bool HouseAdProvider::KeepFullScreen(Overlay& overlay, double now) {
   // it closed.
   if (!shown || (marker && marker->closeRequested)) {
     if (shown) {
-      context_->engine.Destroy(*object);
+      Context().engine.Destroy(*object);
     }
     Raise(overlay.slot, false);
     return false;
@@ -216,14 +220,14 @@ bool HouseAdProvider::KeepFullScreen(Overlay& overlay, double now) {
 }
 
 void HouseAdProvider::OnFrame() {
-  const double now = context_->engine.Time().UnscaledNow();
+  const double now = Context().engine.Time().UnscaledNow();
   std::erase_if(overlays_, [&](Overlay& overlay) {
     Object* object = overlay.object.Get();
     const bool shown = IsOnScreen(object);
     const auto slot = overlay.slot.lock();
     if (!slot) {
       if (shown) {
-        context_->engine.Destroy(*object);
+        Context().engine.Destroy(*object);
       }
       return true;
     }

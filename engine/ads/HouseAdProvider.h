@@ -61,6 +61,8 @@ class HouseAdProvider final : public AdProvider {
     Ref<Text> countdown;     // rewarded ads only
   };
 
+  /// What Attach gave, which comes before every other call.
+  AdProviderContext& Context();
   void DisplayBanner(const std::weak_ptr<AdSlot>& weak);
   Object& AddOverlay(const std::shared_ptr<AdSlot>& slot);
   /// Covers the screen with the ad and its close button; returns the countdown label of a

@@ -56,8 +56,8 @@ Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::Open() {
   wanted.samples = kBufferFrames;
   wanted.callback = MixCallback;
   SDL_AudioSpec obtained{};
-  device->mixer.emplace(kWantedRate);
-  wanted.userdata = &*device->mixer;
+  Mixer* mixer = &device->mixer.emplace(kWantedRate);
+  wanted.userdata = mixer;
   device->id =
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
@@ -68,72 +68,73 @@ Result<std::unique_ptr<SdlAudioBackend>> SdlAudioBackend::Open() {
   }
   if (obtained.freq != kWantedRate) {
     // Still paused, so the callback cannot be reading the mixer being replaced.
-    device->mixer.emplace(obtained.freq);
+    mixer = &device->mixer.emplace(obtained.freq);
   }
   SDL_PauseAudioDevice(device->id, 0);
-  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(device)));
+  return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(std::move(device), *mixer));
 }
 
-SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Device> device) : device_(std::move(device)) {}
+SdlAudioBackend::SdlAudioBackend(std::unique_ptr<Device> device, Mixer& mixer)
+    : device_(std::move(device)), mixer_(mixer) {}
 
 SdlAudioBackend::~SdlAudioBackend() {
   SDL_CloseAudioDevice(device_->id);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudioBackend::OutputRate() const { return device_->mixer->OutputRate(); }
+int SdlAudioBackend::OutputRate() const { return mixer_.OutputRate(); }
 
 const char* SdlAudioBackend::DriverName() const { return SDL_GetCurrentAudioDriver(); }
 
 VoiceId SdlAudioBackend::StartVoice(const AudioClip& clip, const VoiceSettings& settings) {
   DeviceLock lock(device_->id);
-  return device_->mixer->Start(clip, settings);
+  return mixer_.Start(clip, settings);
 }
 
 void SdlAudioBackend::StopVoice(VoiceId voice) {
   DeviceLock lock(device_->id);
-  device_->mixer->Stop(voice);
+  mixer_.Stop(voice);
 }
 
 bool SdlAudioBackend::IsVoicePlaying(VoiceId voice) const {
   DeviceLock lock(device_->id);
-  return device_->mixer->IsPlaying(voice);
+  return mixer_.IsPlaying(voice);
 }
 
 void SdlAudioBackend::SetVoiceVolume(VoiceId voice, float volume) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetVolume(voice, volume);
+  mixer_.SetVolume(voice, volume);
 }
 
 void SdlAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetPitch(voice, pitch);
+  mixer_.SetPitch(voice, pitch);
 }
 
 void SdlAudioBackend::SetVoicePosition(VoiceId voice, glm::vec3 position) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetPosition(voice, position);
+  mixer_.SetPosition(voice, position);
 }
 
 void SdlAudioBackend::SetListener(const ListenerPose& listener) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetListener(listener);
+  mixer_.SetListener(listener);
 }
 
 void SdlAudioBackend::SetMasterVolume(float volume) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetMasterVolume(volume);
+  mixer_.SetMasterVolume(volume);
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {
   DeviceLock lock(device_->id);
-  device_->mixer->SetPaused(paused);
+  mixer_.SetPaused(paused);
 }
 
 void SdlAudioBackend::Advance(double unscaledSeconds) {
   (void)unscaledSeconds;  // the device's clock moves the voices
   DeviceLock lock(device_->id);
-  device_->mixer->ReleaseFinished();
+  mixer_.ReleaseFinished();
 }
 
 std::unique_ptr<AudioBackend> OpenSoundDevice(Log& log) {

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Log;
+class Mixer;
 
 /// Plays voices through the default output device. Voices move with the device's clock, not
 /// with Advance, which only lets go of finished voices. Needs SDL's audio subsystem only.
@@ -38,9 +39,10 @@ class SdlAudioBackend final : public AudioBackend {
 
  private:
   struct Device;
-  explicit SdlAudioBackend(std::unique_ptr<Device> device);
+  SdlAudioBackend(std::unique_ptr<Device> device, Mixer& mixer);
 
   std::unique_ptr<Device> device_;
+  Mixer& mixer_;  // the device's mixer, which lives as long as the device
 };
 
 /// The SDL backend when an output device opens; otherwise the silent backend, after one log

@@ -29,8 +29,10 @@ void SilentAudioBackend::SetVoicePitch(VoiceId voice, float pitch) {
 }
 
 void SilentAudioBackend::SetVoicePosition(VoiceId voice, glm::vec3 position) {
-  if (auto it = voices_.find(voice.value); it != voices_.end() && it->second.settings.spatial) {
-    it->second.settings.spatial->position = position;
+  if (auto it = voices_.find(voice.value); it != voices_.end()) {
+    if (auto& spatial = it->second.settings.spatial) {
+      spatial->position = position;
+    }
   }
 }
 

@@ -418,6 +418,7 @@ bool Engine::HasScene(const std::string& name) const { return scenes_.count(name
 
 std::vector<std::string> Engine::SceneNames() const {
   std::vector<std::string> names;
+  names.reserve(scenes_.size());
   for (const auto& [name, builder] : scenes_) {
     names.push_back(name);
   }
@@ -572,7 +573,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 }  // namespace
 
 void Engine::ComponentFailed(Component& component, std::string_view where,
-                             std::exception_ptr error) {
+                             const std::exception_ptr& error) {
   TG_ASSERT(error != nullptr, "ComponentFailed needs the exception");
   ComponentFailure failure{component.GetObject().Path(), component.Type().name, std::string(where),
                            MessageOf(error)};

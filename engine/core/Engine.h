@@ -116,7 +116,8 @@ class Engine {
   /// stops the component's routines and switches it off; Rethrow throws it as a ComponentError.
   /// The engine does this for Start, Update and routines; modules do it for the handlers they
   /// call (inside their catch block, with std::current_exception()).
-  void ComponentFailed(Component& component, std::string_view where, std::exception_ptr error);
+  void ComponentFailed(Component& component, std::string_view where,
+                       const std::exception_ptr& error);
   /// Told of every failure ComponentFailed meets, before the policy applies (the script runner
   /// ends a script with it); empty: nobody is told.
   void SetFailureWatcher(std::function<void(const ComponentFailure&)> watcher) {

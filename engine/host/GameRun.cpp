@@ -67,6 +67,7 @@ int RunGame(const Game& game, const HeadlessOptions& options, HostPlatform& plat
 
   int status = 0;
   if (runner) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the runner is made for a script only
     const ScriptResult result = runner->RunFile(*options.script);
     if (result.outcome == ScriptOutcome::Failed) {
       err << OneLine(result.message) << std::endl;

@@ -81,7 +81,7 @@ std::string WhyInactive(const Object& object) {
 
 void Fail(std::string message) { throw ScriptFailure{std::move(message)}; }
 
-void Must(Result<void> result) {
+void Must(const Result<void>& result) {
   if (!result) {
     Fail(result.Error());
   }
@@ -116,6 +116,7 @@ void ScriptCommands::Execute(ScriptLine& line) {
     return;
   }
   std::vector<std::string_view> names;
+  names.reserve(std::size(kCommands) + options_.commands.size());
   for (const auto& [known, command] : kCommands) {
     names.push_back(known);
   }

@@ -107,7 +107,7 @@ T Must(Result<T> result) {
 }
 
 /// Nothing when `result` succeeded, else a ScriptFailure with its error.
-void Must(Result<void> result);
+void Must(const Result<void>& result);
 
 /// `text` in single quotes, for messages.
 std::string Quoted(std::string_view text);

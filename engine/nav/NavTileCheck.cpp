@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace engine::detail {
@@ -330,8 +331,9 @@ std::string CheckDetail(const Tile& t) {
 
 // A polygon's box in the tree's 16-bit units.
 struct Box {
-  double min[3] = {INFINITY, INFINITY, INFINITY};
-  double max[3] = {-INFINITY, -INFINITY, -INFINITY};
+  static constexpr double kFar = std::numeric_limits<double>::infinity();
+  double min[3] = {kFar, kFar, kFar};
+  double max[3] = {-kFar, -kFar, -kFar};
   void Add(const dtMeshHeader& h, const Point& p) {
     const double at[3] = {p.x, p.y, p.z};
     for (int a = 0; a < 3; ++a) {

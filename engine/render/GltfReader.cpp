@@ -58,7 +58,8 @@ class AccessorReader {
     count_ = accessor.count;
     stride_ = static_cast<std::size_t>(stride);
     const std::size_t start = view.byteOffset + accessor.byteOffset;
-    const std::size_t element = static_cast<std::size_t>(componentSize_ * components);
+    const std::size_t element =
+        static_cast<std::size_t>(componentSize_) * static_cast<std::size_t>(components);
     const std::size_t end = count_ == 0 ? start : start + stride_ * (count_ - 1) + element;
     if (end > view.byteOffset + view.byteLength || end > buffer.size()) {
       throw BadModel(std::string(what) + ": reads past the end of its buffer");

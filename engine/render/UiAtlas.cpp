@@ -22,7 +22,8 @@ UiAtlas::UiAtlas() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+  const std::vector<std::uint8_t> white(std::size_t{4} * 4 * 4, 255);
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): an empty atlas has room for it
   const AtlasRegion block = *Add(4, 4, white.data());
   // The middle of the block: filtering there reads white only.
   const glm::vec2 middle = (block.bottomLeft + block.topRight) * 0.5f;

@@ -653,7 +653,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
 }
 
 std::filesystem::path KeyValueStore::DefaultFolder(std::string_view folderName) {
-  const std::filesystem::path name(folderName);
+  std::filesystem::path name(folderName);
   // XDG asks to ignore relative values.
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {

@@ -59,6 +59,7 @@ void MakeTerrain(const WorldSettings& settings, World& world) {
            (noise.Fractal(x / settings.hillScale, z / settings.hillScale, settings.octaves) + 1.0f);
   };
   std::vector<float> clearingHeights;
+  clearingHeights.reserve(settings.clearings.size());
   for (const ClearingSpot& spot : settings.clearings) {
     clearingHeights.push_back(hills(spot.x, spot.z));
   }

@@ -10,7 +10,7 @@ void AIAnimator::Start() {
   m_Animator = GetComponent<engine::Animator>();
 }
 
-void AIAnimator::On_ChangeHealth(Thornvale::HealthEventData data) {
+void AIAnimator::On_ChangeHealth(const Thornvale::HealthEventData& data) {
   if (!(data.Delta < 0.0f) || !m_Animator) {
     return;
   }

@@ -18,7 +18,7 @@ class AIAnimator : public engine::Behaviour<AIAnimator, Thornvale::EntityBehavio
   void Start() override;
 
  private:
-  void On_ChangeHealth(Thornvale::HealthEventData data);
+  void On_ChangeHealth(const Thornvale::HealthEventData& data);
 
   engine::Ref<engine::Animator> m_Animator;
 };

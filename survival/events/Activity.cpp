@@ -52,6 +52,7 @@ void Activity::ForceStop() {
 
 bool Activity::CallApprovers(const std::vector<Tryer<>>& tryers) {
   // Iterate over a copy: an approver may register another one while it is asked.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the original may grow meanwhile
   const std::vector<Tryer<>> snapshot = tryers;
   for (const auto& tryer : snapshot) {
     if (tryer.Alive() && !tryer()) {

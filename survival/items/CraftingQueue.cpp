@@ -29,7 +29,7 @@ void CraftingQueue::Start() {
   }
 }
 
-bool CraftingQueue::Try_CraftItem(CraftData craftData) {
+bool CraftingQueue::Try_CraftItem(const CraftData& craftData) {
   const auto rows = GetObject().GetComponentsInChildren<QueueElement>();
   const auto n = static_cast<std::int32_t>(rows.size());
   if (n >= m_MaxElements || !m_QueueElementTemplate || !craftData.Result) {

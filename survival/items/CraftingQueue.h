@@ -39,7 +39,7 @@ class CraftingQueue : public engine::Behaviour<CraftingQueue> {
   void Start() override;
   /// Refuses when the queue is full; otherwise adds a row (which takes the ingredients) and
   /// starts it when nothing else runs.
-  bool Try_CraftItem(CraftData craftData);
+  bool Try_CraftItem(const CraftData& craftData);
 
  private:
   void StartNext();

@@ -32,7 +32,7 @@ void DamageGUI::Start() {
   }
 }
 
-void DamageGUI::On_HealthChanged(HealthEventData data) {
+void DamageGUI::On_HealthChanged(const HealthEventData& data) {
   if (!(data.Delta < 0.0f)) {
     return;  // healing and regeneration show nothing
   }

@@ -36,7 +36,7 @@ class DamageGUI : public engine::Behaviour<DamageGUI, GUIBehaviour> {
   void Update() override;
 
  private:
-  void On_HealthChanged(HealthEventData data);
+  void On_HealthChanged(const HealthEventData& data);
 
   glm::vec3 m_LastHitPoint{0.0f};
 };

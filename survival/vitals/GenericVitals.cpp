@@ -25,7 +25,7 @@ void GenericVitals::Update() {
   entity->ChangeHealth.Try(HealthEventData(m_HealthRegeneration.RegenDelta(time)));
 }
 
-bool GenericVitals::Try_ChangeHealth(HealthEventData data) {
+bool GenericVitals::Try_ChangeHealth(const HealthEventData& data) {
   EntityEventHandler* entity = Entity();
   if (!entity) {
     return false;

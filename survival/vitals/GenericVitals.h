@@ -35,7 +35,7 @@ class GenericVitals : public engine::Behaviour<GenericVitals, EntityBehaviour> {
 
   /// Refuses at health 0 and healing at 100; otherwise applies the change (damage reduced by
   /// the resistance), clamps, pauses regeneration after damage, and approves.
-  virtual bool Try_ChangeHealth(HealthEventData data);
+  virtual bool Try_ChangeHealth(const HealthEventData& data);
 
  protected:
   template <class T>

@@ -31,7 +31,7 @@ double Tidy(double value) {
   return rounded == 0.0 ? 0.0 : rounded;
 }
 
-class Writer {
+class Writer {  // NOLINT(bugprone-exception-escape): only json's destructor, which does not throw
  public:
   Json json;
 

@@ -287,6 +287,7 @@ void Animate(Model& model, const Rig& rig, const Motion& motion,
     Channel move{rig.body, ChannelPath::Translation, {}, {}};
     Channel bodyTurn{rig.body, ChannelPath::Rotation, {}, {}};
     std::vector<Channel> turns;
+    turns.reserve(turned.size());
     for (int node : turned) {
       turns.push_back({node, ChannelPath::Rotation, {}, {}});
     }

@@ -191,6 +191,7 @@ void Shapes::Lump(int material, const glm::dmat4& at, glm::dvec3 radii, double l
   }
   tools::Random random(seed);
   std::vector<glm::dvec3> points;
+  points.reserve(corners.size());
   for (const glm::dvec3& c : corners) {
     points.push_back(Apply(at, c * radii * (1.0 + lumpiness * random.Signed())));
   }

@@ -13,6 +13,12 @@ namespace modelview {
 
 namespace {
 
+// Where pixel (x, y) of a picture `width` pixels wide sits, counted in pixels.
+std::size_t PixelIndex(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+
 glm::mat4 ViewMatrix(View view, glm::vec3 centre) {
   switch (view) {
     case View::Side:
@@ -73,13 +79,14 @@ Picture Draw(const std::vector<Triangle>& triangles, View view, glm::vec3 centre
   const float pixels = static_cast<float>(size) / metresAcross;
   auto project = [&](glm::vec3 p) {
     const glm::vec3 v = glm::vec3(look * glm::vec4(p, 1.0f));
-    return glm::vec3(size / 2.0f + v.x * pixels, size / 2.0f - v.y * pixels, v.z);
+    const float half = static_cast<float>(size) / 2.0f;
+    return glm::vec3(half + v.x * pixels, half - v.y * pixels, v.z);
   };
   if (ground && (view == View::Side || view == View::Front)) {
     const int row = static_cast<int>(std::floor(project(glm::vec3(centre.x, 0, centre.z)).y));
     for (int y = std::max(row, 0); y < size; ++y) {
       for (int x = 0; x < size; ++x) {
-        std::uint8_t* at = &picture.rgb[static_cast<std::size_t>((y * size + x) * 3)];
+        std::uint8_t* at = &picture.rgb[PixelIndex(x, y, size) * 3];
         at[0] = 150, at[1] = 165, at[2] = 120;
       }
     }
@@ -116,7 +123,7 @@ Picture Draw(const std::vector<Triangle>& triangles, View view, glm::vec3 centre
           continue;
         }
         const float z = w0 * s[0].z + w1 * s[1].z + w2 * s[2].z;
-        const std::size_t pixel = static_cast<std::size_t>(y * size + x);
+        const std::size_t pixel = PixelIndex(x, y, size);
         if (z <= depth[pixel]) {
           continue;
         }
@@ -135,8 +142,8 @@ Picture Draw(const std::vector<Triangle>& triangles, View view, glm::vec3 centre
 void Paste(Picture& sheet, const Picture& cell, int x, int y) {
   for (int row = 0; row < cell.height && y + row < sheet.height; ++row) {
     for (int column = 0; column < cell.width && x + column < sheet.width; ++column) {
-      const std::size_t from = static_cast<std::size_t>((row * cell.width + column) * 3);
-      const std::size_t to = static_cast<std::size_t>(((y + row) * sheet.width + x + column) * 3);
+      const std::size_t from = PixelIndex(column, row, cell.width) * 3;
+      const std::size_t to = PixelIndex(x + column, y + row, sheet.width) * 3;
       std::copy_n(&cell.rgb[from], 3, &sheet.rgb[to]);
     }
   }
@@ -146,8 +153,9 @@ bool WritePng(const std::string& path, const Picture& picture) {
   std::vector<std::uint8_t> raw;
   for (int y = 0; y < picture.height; ++y) {
     raw.push_back(0);  // no filter
-    const auto row = picture.rgb.begin() + y * picture.width * 3;
-    raw.insert(raw.end(), row, row + picture.width * 3);
+    const auto rowBytes = static_cast<std::ptrdiff_t>(picture.width) * 3;
+    const auto row = picture.rgb.begin() + y * rowBytes;
+    raw.insert(raw.end(), row, row + rowBytes);
   }
   // zlib stream of stored deflate blocks, then the Adler-32 of the raw bytes.
   std::vector<std::uint8_t> z{0x78, 0x01};

@@ -46,7 +46,7 @@ std::vector<float> ReadFloats(const tinygltf::Model& gltf, int index, int width)
   for (std::size_t i = 0; i < accessor.count; ++i) {
     const unsigned char* element = buffer.data.data() + start + i * stride;
     for (int c = 0; c < width; ++c) {
-      const unsigned char* at = element + c * componentBytes;
+      const unsigned char* at = element + static_cast<std::ptrdiff_t>(c) * componentBytes;
       float value = 0.0f;
       switch (accessor.componentType) {
         case TINYGLTF_COMPONENT_TYPE_FLOAT:

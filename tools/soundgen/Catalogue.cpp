@@ -36,6 +36,7 @@ std::vector<tools::GeneratedFile> MakeAllSounds() {
       {"AmbientLoop", AmbientLoop},
   };
   std::vector<tools::GeneratedFile> files;
+  files.reserve(std::size(sounds));
   for (const auto& [name, make] : sounds) {
     files.push_back({name + ".wav", WriteWav(make())});
   }
