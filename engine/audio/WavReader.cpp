@@ -22,18 +22,16 @@ struct Format {
   std::uint32_t bitsPerSample = 0;
 };
 
-}  // namespace
-
-Result<SoundData> ReadWav(std::string_view bytes, std::string_view what) {
-  const std::string name(what);
-  const auto fail = [&name](const std::string& why) { return Failure{name + ": " + why}; };
-  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
-    return fail("not a WAV file (no RIFF WAVE header)");
-  }
+// The fmt and data chunks of a WAV file, each empty when missing. Chunks follow one another,
+// each padded to an even length; unknown ones (LIST, fact ...) are skipped.
+struct Chunks {
   std::optional<Format> format;
   std::optional<std::string_view> data;
-  // Chunks follow one another, each padded to an even length; unknown ones (LIST, fact ...)
-  // are skipped.
+};
+
+Result<Chunks> FindChunks(std::string_view bytes, const std::string& name) {
+  const auto fail = [&name](const std::string& why) { return Failure{name + ": " + why}; };
+  Chunks chunks;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
     const std::string_view id = bytes.substr(at, 4);
     const std::uint32_t size = Little(bytes, at + 4, 4);
@@ -45,13 +43,30 @@ Result<SoundData> ReadWav(std::string_view bytes, std::string_view what) {
       if (size < 16) {
         return fail("fmt chunk is " + std::to_string(size) + " bytes, shorter than 16");
       }
-      format = Format{Little(bytes, body, 2), Little(bytes, body + 2, 2),
-                      Little(bytes, body + 4, 4), Little(bytes, body + 14, 2)};
+      chunks.format = Format{Little(bytes, body, 2), Little(bytes, body + 2, 2),
+                             Little(bytes, body + 4, 4), Little(bytes, body + 14, 2)};
     } else if (id == "data") {
-      data = bytes.substr(body, size);
+      chunks.data = bytes.substr(body, size);
     }
     at = body + size + (size % 2);
   }
+  return chunks;
+}
+
+}  // namespace
+
+Result<SoundData> ReadWav(std::string_view bytes, std::string_view what) {
+  const std::string name(what);
+  const auto fail = [&name](const std::string& why) { return Failure{name + ": " + why}; };
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
+    return fail("not a WAV file (no RIFF WAVE header)");
+  }
+  Result<Chunks> chunks = FindChunks(bytes, name);
+  if (!chunks) {
+    return std::move(chunks).TakeFailure();
+  }
+  const std::optional<Format>& format = chunks->format;
+  const std::optional<std::string_view>& data = chunks->data;
   if (!format) {
     return fail("no fmt chunk");
   }
