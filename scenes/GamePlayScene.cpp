@@ -52,7 +52,7 @@ constexpr float kPlayerRadius = 0.4f;
 constexpr float kPlayerHeight = 1.8f;
 
 // A gun's handling: magazine, seconds between shots, reload seconds, range in metres.
-struct GunSpec {
+struct GunStats {
   const char* name;
   const char* model;
   std::int32_t ammo;
@@ -63,7 +63,7 @@ struct GunSpec {
   bool automatic;
   bool scope;
 };
-constexpr GunSpec kGuns[] = {
+constexpr GunStats kGuns[] = {
     {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false},
     {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false},
     {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false},
@@ -102,20 +102,20 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   std::vector<engine::Ref<engine::Object>*> slots = {&manager.PistolGun, &manager.M416Gun,
                                                      &manager.Mp5Gun, &manager.SniperGun};
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    const GunSpec& spec = kGuns[i];
-    engine::Object& gun = engine.CreateObject(spec.name, &camera);
+    const GunStats& stats = kGuns[i];
+    engine::Object& gun = engine.CreateObject(stats.name, &camera);
     auto& weapon = gun.AddComponent<kit::WeaponBehavior>();
     weapon.mainCamTransform = camera;
-    weapon.ammo = spec.ammo;
-    weapon.bulletsPerClip = spec.clip;
-    weapon.bulletsLeft = spec.clip;
-    weapon.fireRate = spec.fireRate;
-    weapon.reloadTime = spec.reloadTime;
-    weapon.range = spec.range;
-    weapon.automatic = spec.automatic;
-    weapon.canZoom = spec.scope;
+    weapon.ammo = stats.ammo;
+    weapon.bulletsPerClip = stats.clip;
+    weapon.bulletsLeft = stats.clip;
+    weapon.fireRate = stats.fireRate;
+    weapon.reloadTime = stats.reloadTime;
+    weapon.range = stats.range;
+    weapon.automatic = stats.automatic;
+    weapon.canZoom = stats.scope;
     *slots[i] = gun;
-    held.push_back({&gun, spec.model});
+    held.push_back({&gun, stats.model});
     hands.weapons.emplace_back(gun);
   }
   engine::Object& grenade = engine.CreateObject("Grenade", &camera);

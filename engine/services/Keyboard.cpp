@@ -45,25 +45,10 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 std::string_view KeyName(Key key) { return kNames[static_cast<std::size_t>(key)]; }
 
-void Keyboard::Press(Key key) { queued_.emplace_back(key, true); }
+void Keyboard::Press(Key key) { keys_.Press(Index(key)); }
 
-void Keyboard::Release(Key key) { queued_.emplace_back(key, false); }
+void Keyboard::Release(Key key) { keys_.Release(Index(key)); }
 
-void Keyboard::RunPhase(Phase, const GameTime&) {
-  down_.reset();
-  up_.reset();
-  // A tap that went down and up between two frames still shows as down (and up) for one frame.
-  for (const auto& [key, pressed] : queued_) {
-    const std::size_t i = Index(key);
-    if (pressed && !held_[i]) {
-      held_[i] = true;
-      down_[i] = true;
-    } else if (!pressed && held_[i]) {
-      held_[i] = false;
-      up_[i] = true;
-    }
-  }
-  queued_.clear();
-}
+void Keyboard::RunPhase(Phase, const GameTime&) { keys_.Apply(); }
 
 }  // namespace engine

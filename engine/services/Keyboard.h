@@ -1,15 +1,13 @@
 #pragma once
 /// Keyboard keys for the game's keyboard aids: held state and the frames keys go down and up.
 
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/core/Module.h"
+#include "engine/services/ButtonStates.h"
 
 namespace engine {
 
@@ -45,11 +43,11 @@ class Keyboard final : public Module {
   void Release(Key key);
 
   /// True while the key is held.
-  bool GetKey(Key key) const { return held_[Index(key)]; }
+  bool GetKey(Key key) const { return keys_.Held(Index(key)); }
   /// True only in the frame the key went down (also when it came up again before that frame).
-  bool GetKeyDown(Key key) const { return down_[Index(key)]; }
+  bool GetKeyDown(Key key) const { return keys_.Down(Index(key)); }
   /// True only in the frame the key came up.
-  bool GetKeyUp(Key key) const { return up_[Index(key)]; }
+  bool GetKeyUp(Key key) const { return keys_.Up(Index(key)); }
 
   PhaseSet Phases() const override { return {Phase::Input}; }
   /// Applies the queued presses and releases.
@@ -58,10 +56,7 @@ class Keyboard final : public Module {
  private:
   static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
 
-  std::vector<std::pair<Key, bool>> queued_;  // key, pressed
-  std::bitset<kKeyCount> held_;
-  std::bitset<kKeyCount> down_;
-  std::bitset<kKeyCount> up_;
+  ButtonStates<kKeyCount> keys_;
 };
 
 }  // namespace engine

@@ -3,15 +3,13 @@
 /// relative motion per frame. (With the pointer free, the mouse works the UI through the event
 /// system instead.)
 
-#include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Module.h"
+#include "engine/services/ButtonStates.h"
 
 namespace engine {
 
@@ -37,11 +35,11 @@ class Mouse final : public Module {
   void Scroll(std::int32_t notches) { queuedWheel_ += notches; }
 
   /// True while the button is held.
-  bool GetButton(MouseButton button) const { return held_[Index(button)]; }
+  bool GetButton(MouseButton button) const { return buttons_.Held(Index(button)); }
   /// True only in the frame the button went down (also when it came up again before that frame).
-  bool GetButtonDown(MouseButton button) const { return down_[Index(button)]; }
+  bool GetButtonDown(MouseButton button) const { return buttons_.Down(Index(button)); }
   /// True only in the frame the button came up.
-  bool GetButtonUp(MouseButton button) const { return up_[Index(button)]; }
+  bool GetButtonUp(MouseButton button) const { return buttons_.Up(Index(button)); }
   /// How far the mouse moved since the last frame, pixels (x right, y up).
   glm::vec2 Motion() const { return motion_; }
   /// Wheel notches turned since the last frame (away from the player +).
@@ -54,12 +52,9 @@ class Mouse final : public Module {
  private:
   static std::size_t Index(MouseButton button) { return static_cast<std::size_t>(button); }
 
-  std::vector<std::pair<MouseButton, bool>> queued_;  // button, pressed
   glm::vec2 queuedMotion_{0.0f};
   std::int32_t queuedWheel_ = 0;
-  std::bitset<kMouseButtonCount> held_;
-  std::bitset<kMouseButtonCount> down_;
-  std::bitset<kMouseButtonCount> up_;
+  ButtonStates<kMouseButtonCount> buttons_;
   glm::vec2 motion_{0.0f};
   std::int32_t wheel_ = 0;
 };
