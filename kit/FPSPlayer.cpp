@@ -34,8 +34,11 @@ void FPSPlayer::Start() {
 }
 
 void FPSPlayer::Update() {
-  if (PlayerInput* input = GetComponent<PlayerInput>(); input && input->TakeHealthPack()) {
-    GiveHealth();
+  if (PlayerInput* input = GetComponent<PlayerInput>()) {
+    input->DropUnlessHeard();
+    if (input->TakeHealthPack()) {
+      GiveHealth();
+    }
   }
   engine::KeyValueStore& store = GetEngine().Get<engine::StoreModule>().Store();
   if (TotalHealthLefts) {

@@ -31,8 +31,8 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   engine::Ref<engine::Text> TotalHealthLefts;
   /// Shows the hit points, rounded to a whole number.
   engine::Ref<engine::Text> HealthText;
-  /// The clip the pain sound plays.
-  std::string painBig = "painBig";
+  /// The clip the pain sound plays: the shipped cry of pain.
+  std::string painBig = "PlayerPain";
 
   static void Describe(engine::TypeBuilder<FPSPlayer>& type);
 

@@ -17,7 +17,8 @@ using engine::Mouse;
 using engine::MouseButton;
 
 // The weapon slots of the top row, in the order of the player's weapons.
-constexpr std::array<Key, 4> kWeaponKeys = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+constexpr std::array<Key, 5> kWeaponKeys = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                                            Key::Digit5};
 
 bool Touched(const Keyboard& keys, std::initializer_list<Key> watched) {
   for (Key key : watched) {
@@ -66,6 +67,9 @@ void ReadKeyboard(const Keyboard& keys, PlayerInput& input) {
   }
   if (keys.GetKeyDown(Key::H)) {
     input.PressHealthPack();
+  }
+  if (keys.GetKeyDown(Key::T)) {
+    input.PressAutoFire();
   }
   for (std::size_t slot = 0; slot < kWeaponKeys.size(); ++slot) {
     if (keys.GetKeyDown(kWeaponKeys[slot])) {

@@ -60,6 +60,7 @@ void PlayerMotor::Update() {
   if (!input) {
     return;
   }
+  input->DropUnlessHeard();
   const glm::vec2 look = input->TakeLook();
   ApplyLook(look.x, look.y);
   if (mainCamTransform) {

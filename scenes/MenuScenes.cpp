@@ -38,6 +38,7 @@ void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
   manager.interstitialAdUnitId = ads.interstitial;
   manager.rewardedAdUnitId = ads.rewarded;
   manager.bannerAdUnitId = ads.banner;
+  manager.interstitialMinimumSeconds = ads.interstitialMinimumSeconds;
 }
 
 void BuildLoading(engine::Engine& engine) {
