@@ -69,8 +69,10 @@ void HealthCore::Die() {
     rb->useGravity = true;
   }
   // The dying animal's own controller: with a spawner's several animals of one class, the
-  // class's last registered one may be another, still living animal.
+  // class's last registered one may be another, still living animal. A strike cut short by
+  // death ends at once, its pain with it.
   if (ControllerCore* controller = OwnController()) {
+    controller->TurnOffAttackPoint();
     controller->SetEnabled(false);
   }
   if (navAgent) {

@@ -23,6 +23,7 @@
 #include "game/LevelManager.h"
 #include "game/MissionUI.h"
 #include "game/ScoreScript.h"
+#include "game/TimedLevel.h"
 #include "game/Statistics.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
@@ -167,6 +168,8 @@ std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine
     engine::Object& tallyObject = engine.CreateObject("EnemyLeft", &group);
     auto& tally = tallyObject.AddComponent<game::EnemyLeft>();
     tally.enterTotalEnimes = content.levels[i].enterTotalEnimes;
+    // The timed level is won by outlasting its clock, whatever falls meanwhile.
+    tally.winsLevel = static_cast<std::int32_t>(i + 1) != game::kTimedLevel;
     tally.finalEnemyShowText = tallyDisplay;
     BuildLevelAnimals(engine, content.world, content.animators, content.levels[i], group);
     if (i == kPropsLevel - 1) {
