@@ -3,10 +3,21 @@
 #include "animals/ControllerCore.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MinimapMarker.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/EnemyLeft.h"
 #include "game/ScoreScript.h"
 
 namespace animals {
+namespace {
+
+void SetLayerAll(engine::Object& object, int layer) {
+  object.SetLayer(layer);
+  for (engine::Object* child : object.Children()) {
+    SetLayerAll(*child, layer);
+  }
+}
+
+}  // namespace
 
 void HealthCore::Describe(engine::TypeBuilder<HealthCore>& type) {
   type.Name("HealthCore")
@@ -61,6 +72,13 @@ void HealthCore::Die() {
     navAgent->SetVelocity(glm::vec3(0.0f));
     navAgent->isStopped = true;
   }
+  // The body is no target any more: shots, auto-fire and blasts pass it, and only its box
+  // remains, to fall and rest flat on the ground.
+  for (engine::CapsuleCollider* shape :
+       GetObject().GetComponentsInChildren<engine::CapsuleCollider>(true)) {
+    shape->SetEnabled(false);
+  }
+  SetLayerAll(GetObject(), GetEngine().Layers().NameToLayer("Ignore Raycast"));
   if (boxColl) {
     boxColl->isTrigger = false;
   }

@@ -70,12 +70,12 @@ Result<engine::Object*> Target(engine::Engine& engine, std::string_view path) {
   return engine::FindObject(engine, path, engine::Scope::Active);
 }
 
-// The centre of what a shot would hit on `object`: its first solid collider's centre.
+// The centre of what a shot would hit on `object`: the centre of its first solid collider, its
+// own or one of its parts' (an animal's body).
 glm::vec3 HitCentre(const engine::Object& object) {
-  for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const engine::Collider*>(component.get());
-    if (collider && !collider->isTrigger && collider->IsActiveAndEnabled()) {
-      return object.GetTransform().TransformPoint(collider->center);
+  for (const engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>()) {
+    if (!collider->isTrigger && collider->IsActiveAndEnabled()) {
+      return collider->GetObject().GetTransform().TransformPoint(collider->center);
     }
   }
   return object.GetTransform().Position();

@@ -365,7 +365,8 @@ TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
 }
 
 TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
-  FaceAnimal("Cow", 14.0f);
+  // Far enough that the grenade lands short of the cow, in plain view.
+  FaceAnimal("Cow", 22.0f);
   game_.Store().SetInt(game::keys::kGrenade, 1);
   auto& hands = *Find("Player").GetComponent<kit::PlayerWeapons>();
   ASSERT_TRUE(hands.ThrowGrenade());
