@@ -23,8 +23,8 @@
 #include "game/LevelManager.h"
 #include "game/MissionUI.h"
 #include "game/ScoreScript.h"
-#include "game/TimedLevel.h"
 #include "game/Statistics.h"
+#include "game/TimedLevel.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
@@ -105,6 +105,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   camera.AddComponent<engine::Camera>();
   motor.mainCamTransform = camera;
   std::vector<HeldGun> held;
+  // The manager hands over the guns bought in the shop; the AK-47 needs no slot there.
   const std::vector<engine::Ref<engine::Object>*> slots = {
       nullptr, &manager.PistolGun, &manager.M416Gun, &manager.Mp5Gun, &manager.SniperGun};
   static_assert(std::size(kGuns) == 5);
