@@ -72,8 +72,9 @@ void HealthCore::Die() {
     navAgent->SetVelocity(glm::vec3(0.0f));
     navAgent->isStopped = true;
   }
-  // The body is no target any more: shots, auto-fire and blasts pass it, and only its box
-  // remains, to fall and rest flat on the ground.
+  // The body is no target any more: shots, auto-fire and blasts pass it. It stays where it
+  // stood on the ground, its box solid, and its death clip lays it down: a falling, tumbling
+  // box would turn the body over in the air on top of the clip.
   for (engine::CapsuleCollider* shape :
        GetObject().GetComponentsInChildren<engine::CapsuleCollider>(true)) {
     shape->SetEnabled(false);
@@ -81,10 +82,6 @@ void HealthCore::Die() {
   SetLayerAll(GetObject(), GetEngine().Layers().NameToLayer("Ignore Raycast"));
   if (boxColl) {
     boxColl->isTrigger = false;
-  }
-  if (rb) {
-    rb->isKinematic = false;
-    rb->useGravity = true;
   }
   // The dying animal's own controller: with a spawner's several animals of one class, the
   // class's last registered one may be another, still living animal. A strike cut short by

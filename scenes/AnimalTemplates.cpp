@@ -272,7 +272,7 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
     animator.SetGraph(graph->second);
   }
   // Alive, the body follows the agent and only its hit shapes block; at death the box turns
-  // solid and the body falls to the ground.
+  // solid where the body lies.
   animal.AddComponent<engine::Rigidbody>().isKinematic = true;
   auto& box = animal.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
