@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "game/GameManager.h"
 #include "engine/physics/Physics.h"
+#include "game/GameManager.h"
 #include "kit/FPSPlayer.h"
 
 namespace animals {
