@@ -32,7 +32,7 @@ void CraftingQueue::Start() {
 bool CraftingQueue::Try_CraftItem(const CraftData& craftData) {
   const auto rows = GetObject().GetComponentsInChildren<QueueElement>();
   const auto n = static_cast<std::int32_t>(rows.size());
-  if (n >= m_MaxElements || !m_QueueElementTemplate || !craftData.Result) {
+  if (craftData.Amount < 1 || n >= m_MaxElements || !m_QueueElementTemplate || !craftData.Result) {
     return false;
   }
   engine::Object& copy =

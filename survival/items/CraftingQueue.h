@@ -37,8 +37,8 @@ class CraftingQueue : public engine::Behaviour<CraftingQueue> {
 
   /// Takes on the inventory controller's CraftItem.
   void Start() override;
-  /// Refuses when the queue is full; otherwise adds a row (which takes the ingredients) and
-  /// starts it when nothing else runs.
+  /// Refuses requests for fewer than one item and any when the queue is full; otherwise adds a
+  /// row (which takes the ingredients) and starts it when nothing else runs.
   bool Try_CraftItem(const CraftData& craftData);
 
  private:

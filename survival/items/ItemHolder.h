@@ -25,15 +25,18 @@ class ItemHolder {
   const std::shared_ptr<SavableItem>& CurrentItem() const { return m_CurrentItem; }
 
   /// Adds up to `amount` of `itemData` (stack size permitting); `added` says how many. Refused
-  /// when the holder keeps another kind. An empty holder takes a new stack even for 0 items.
+  /// when the holder keeps another kind or the amount is negative. An empty holder takes a new
+  /// stack even for 0 items.
   bool TryAddItem(const std::shared_ptr<const ItemData>& itemData, std::int32_t amount,
                   std::int32_t& added,
                   const std::vector<ItemProperty::Value>* customPropertyValues = nullptr);
   /// Replaces the held stack (null empties the holder).
   void SetItem(std::shared_ptr<SavableItem> item);
-  /// Takes up to `amount`; `removed` says how many. Taking all empties the holder.
+  /// Takes up to `amount`; `removed` says how many. Taking all empties the holder; a negative
+  /// amount takes nothing.
   void RemoveFromStack(std::int32_t amount, std::int32_t& removed);
-  /// Lowers the count by `amount` (not below 0); the stack stays, even at 0.
+  /// Lowers the count by `amount` (not below 0; a negative amount changes nothing); the stack
+  /// stays, even at 0.
   void RemoveFromStack(std::int32_t amount);
 
  private:

@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
 #include "survival/items/InventoryController.h"
 
 namespace Thornvale::GUISystem {
+
+namespace {
+
+// How many of `required` `items` items need, at most as many as a count can hold.
+std::int32_t AmountFor(const RequiredItem& required, std::int32_t items) {
+  const std::int64_t amount = std::int64_t{items} * required.m_Amount;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 QueueElement::QueueElement(const QueueElement& other)
     : Behaviour(other),
@@ -21,7 +34,7 @@ void QueueElement::Initialize(const CraftData& craftData, ItemContainer* invento
   }
   const Recipe& recipe = craftData.Result->m_Recipe;
   for (const RequiredItem& required : recipe.m_RequiredItems) {
-    inventory->RemoveItems(required.m_Name, craftData.Amount * required.m_Amount);
+    inventory->RemoveItems(required.m_Name, AmountFor(required, craftData.Amount));
   }
   m_Result = craftData.Result;
   if (m_Icon) {
@@ -95,7 +108,7 @@ void QueueElement::CancelCrafting() {
   if (m_AmountToCraftRemained > 0 && m_Inventory && controller && controller->m_Database) {
     for (const RequiredItem& required : m_Result->m_Recipe.m_RequiredItems) {
       if (auto item = controller->m_Database->FindItemByName(required.m_Name)) {
-        m_Inventory->TryAddItem(item, m_AmountToCraftRemained * required.m_Amount);
+        m_Inventory->TryAddItem(item, AmountFor(required, m_AmountToCraftRemained));
       }
     }
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,20 @@ TEST_F(CraftingTest, RowsThatTakeNoTimeStillHandOnToTheNextRow) {
   EXPECT_TRUE(inventory->CraftItem.Try(CraftData{instant, 1}));
   Seconds(2.1);
   EXPECT_EQ(Bag().Count("Twig"), 3);
+}
+
+TEST_F(CraftingTest, RequestsForNoItemsOrFewerAreRefusedAndTakeNothing) {
+  for (std::int32_t amount : {0, -2}) {
+    EXPECT_FALSE(Craft("Bandage", amount)) << amount;
+    EXPECT_EQ(Bag().Count("Rope"), 10) << amount;
+    EXPECT_TRUE(Texts().empty()) << amount;
+  }
+}
+
+TEST_F(CraftingTest, AHugeRequestTakesAllTheIngredientsThereAre) {
+  ASSERT_TRUE(Craft("Stone Axe", std::numeric_limits<std::int32_t>::max()));
+  EXPECT_EQ(Bag().Count("Wood"), 0);
+  EXPECT_EQ(Bag().Count("Stone"), 0);
 }
 
 TEST(CraftingQueueSetupTest, WithoutAnInventoryEveryRequestFails) {
