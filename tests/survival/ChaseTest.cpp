@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <memory>
@@ -22,24 +21,22 @@ namespace Thornvale::AI {
 namespace {
 
 TEST(StateDataTest, OverridesReplaceAndAddRefusesAKeyThatIsThere) {
+  engine::Log log;
+  engine::LogCapture capture(log);
   StateData data;
-  data.Add("Player in sight", true);
-  data.Add("Hungry", false);
+  data.Add("Player in sight", true, log);
+  data.Add("Hungry", false, log);
   StateData overrider;
-  overrider.Add("Player in sight", false);
+  overrider.Add("Player in sight", false, log);
   StateData::OverrideValues(overrider, data);
   EXPECT_TRUE(data.Holds("Player in sight", false));
   EXPECT_TRUE(data.Holds("Hungry", false));
 
-  int failures = 0;
-  auto previous =
-      engine::SetAssertHandler([&failures](std::string_view message, const std::source_location&) {
-        ++failures;
-        throw std::logic_error(std::string(message));
-      });
-  EXPECT_THROW(data.Add("Hungry", true), std::logic_error);
-  engine::SetAssertHandler(previous);
-  EXPECT_EQ(failures, 1);
+  data.Add("Hungry", true, log);  // reported; the game goes on with the first entry
+  EXPECT_EQ(
+      capture.Count("[StateData] - The key 'Hungry' is already there; the first entry is kept "
+                    "(use OverrideValue to replace it)."),
+      1);
   EXPECT_TRUE(data.Holds("Hungry", false));
   StateData::OverrideValue("Hungry", true, data);
   EXPECT_TRUE(data.Holds("Hungry", true));
@@ -49,7 +46,8 @@ TEST(StateDataTest, ACopyIsItsOwnAndTheSharingFormIsNot) {
   auto shared = std::make_shared<StateData::Dictionary>();
   StateData first(shared);
   StateData second(shared);
-  first.Add("Seen", true);
+  engine::Log log;
+  first.Add("Seen", true, log);
   EXPECT_TRUE(second.Holds("Seen", true));
 
   StateData copy = first;
