@@ -63,6 +63,7 @@ void QueueElement::Show(std::int32_t seconds, std::int32_t items) {
 }
 
 void QueueElement::Finish() {
+  m_Ended = true;
   Complete.Send();
   GetEngine().Destroy(GetObject());
 }
@@ -113,6 +114,7 @@ void QueueElement::CancelCrafting() {
     }
   }
   m_AmountToCraftRemained = 0;
+  m_Ended = true;
   Cancel.Send(this);
   GetEngine().Destroy(GetObject());
 }

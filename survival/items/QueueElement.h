@@ -52,6 +52,8 @@ class QueueElement : public engine::Behaviour<QueueElement> {
   void CancelCrafting();
 
   std::int32_t AmountToCraftRemained() const { return m_AmountToCraftRemained; }
+  /// True once the row completed or was cancelled; its object goes at the end of the frame.
+  bool Ended() const { return m_Ended; }
 
  private:
   engine::Routine Crafting();
@@ -63,6 +65,7 @@ class QueueElement : public engine::Behaviour<QueueElement> {
   ItemContainer* m_Inventory = nullptr;
   std::int32_t m_AmountToCraftRemained = 0;
   bool m_Initialized = false;
+  bool m_Ended = false;
 };
 
 }  // namespace Thornvale::GUISystem
