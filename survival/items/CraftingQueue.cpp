@@ -35,7 +35,8 @@ bool CraftingQueue::Try_CraftItem(const CraftData& craftData) {
   const auto rows = GetObject().GetComponentsInChildren<QueueElement>();
   const auto n = static_cast<std::int32_t>(std::count_if(
       rows.begin(), rows.end(), [](const QueueElement* row) { return !row->Ended(); }));
-  if (craftData.Amount < 1 || n >= m_MaxElements || !m_QueueElementTemplate || !craftData.Result) {
+  if (craftData.Amount < 1 || n >= m_MaxElements || !m_Inventory || !m_QueueElementTemplate ||
+      !craftData.Result) {
     return false;
   }
   engine::Object& copy =

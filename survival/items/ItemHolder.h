@@ -1,17 +1,19 @@
 #pragma once
-/// A slot-sized holder of at most one stack of one item kind.
+/// A slot-sized holder of at most one stack of one item kind; handles to it read null once it
+/// is gone.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "survival/events/Message.h"
+#include "survival/events/Referable.h"
 #include "survival/items/ItemData.h"
 #include "survival/items/SavableItem.h"
 
 namespace Thornvale {
 
-class ItemHolder {
+class ItemHolder : public Referable {
  public:
   /// Sent with the holder whenever its content, count or a property of its item changes.
   Message<ItemHolder*> Updated;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "survival/items/InventoryController.h"
@@ -28,13 +29,15 @@ QueueElement::QueueElement(const QueueElement& other)
       m_RemainedTime(other.m_RemainedTime),
       m_ProgressBar(other.m_ProgressBar) {}
 
-void QueueElement::Initialize(const CraftData& craftData, ItemContainer* inventory) {
+void QueueElement::Initialize(const CraftData& craftData, engine::Ref<ItemContainer> inventory) {
   if (m_Initialized) {
     return;
   }
   const Recipe& recipe = craftData.Result->m_Recipe;
   for (const RequiredItem& required : recipe.m_RequiredItems) {
-    inventory->RemoveItems(required.m_Name, AmountFor(required, craftData.Amount));
+    if (inventory) {
+      inventory->RemoveItems(required.m_Name, AmountFor(required, craftData.Amount));
+    }
   }
   m_Result = craftData.Result;
   if (m_Icon) {
@@ -45,7 +48,7 @@ void QueueElement::Initialize(const CraftData& craftData, ItemContainer* invento
     m_ProgressBar->fillAmount = 0.0f;
   }
   m_CraftData = craftData;
-  m_Inventory = inventory;
+  m_Inventory = std::move(inventory);
   m_AmountToCraftRemained = craftData.Amount;
   m_Initialized = true;
 }
@@ -69,7 +72,7 @@ void QueueElement::Finish() {
 }
 
 engine::Routine QueueElement::Crafting() {
-  if (m_AmountToCraftRemained < 1) {
+  if (m_AmountToCraftRemained < 1 || !m_Inventory) {
     Finish();
     co_return;
   }
@@ -77,6 +80,10 @@ engine::Routine QueueElement::Crafting() {
   float remaining = duration;
   bool firstStep = true;
   for (;;) {
+    if (!m_Inventory) {
+      Finish();  // gone with its owner: nowhere to put what is made
+      co_return;
+    }
     if (!firstStep) {
       remaining = std::max(remaining - GetEngine().Time().DeltaTime(), 0.0f);
       Show(static_cast<std::int32_t>(std::ceil(remaining)), m_AmountToCraftRemained);

@@ -43,8 +43,9 @@ class QueueElement : public engine::Behaviour<QueueElement> {
   }
 
   /// Takes the ingredients of every item of `craftData` from `inventory` (whatever is there, up
-  /// to the amounts) and shows the request; once only.
-  void Initialize(const CraftData& craftData, ItemContainer* inventory);
+  /// to the amounts) and shows the request; once only. A row whose inventory is gone ends
+  /// without making anything.
+  void Initialize(const CraftData& craftData, engine::Ref<ItemContainer> inventory);
   /// Starts making the items (when set up).
   void StartCrafting();
   /// Gives back the ingredients of the items not yet made, announces the cancel and removes the
@@ -62,7 +63,7 @@ class QueueElement : public engine::Behaviour<QueueElement> {
 
   CraftData m_CraftData;
   std::shared_ptr<const ItemData> m_Result;
-  ItemContainer* m_Inventory = nullptr;
+  engine::Ref<ItemContainer> m_Inventory;
   std::int32_t m_AmountToCraftRemained = 0;
   bool m_Initialized = false;
   bool m_Ended = false;

@@ -231,6 +231,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameFrameRequestTest,
                            return "";
                          });
 
+TEST_F(CraftingTest, ARowWhoseInventoryIsGoneEndsWithoutAddingAnything) {
+  ASSERT_TRUE(Craft("Stone Axe", 2));
+  Seconds(1.0);
+  engine.Destroy(inventory->GetObject());
+  Frames(2);
+  EXPECT_TRUE(Texts().empty());
+  Seconds(11.0);  // long enough for both axes: nothing is made for the gone inventory
+}
+
 TEST(CraftingQueueSetupTest, WithoutAnInventoryEveryRequestFails) {
   game::test::GameTestEngine game;
   engine::Engine& engine = game.Engine();

@@ -243,6 +243,18 @@ TEST_F(InventoryTest, WornPiecesShowAndTheUnderwearComesBackWhenNothingForbidsIt
   EXPECT_TRUE(underwear->ActiveSelf());
 }
 
+TEST_F(InventoryTest, APieceWhoseHolderWentWithItsControllerForbidsNothing) {
+  Frames(1);
+  Wear(0, "Tunic");
+  ASSERT_FALSE(underwear->ActiveSelf());
+  engine.Destroy(*inventory);  // the character outlives the controller that dressed it
+  Frames(1);
+  EXPECT_FALSE(equipment->m_EquipmentPieces[0].CorrespondingHolder);
+  ItemHolder loose;
+  equipment->On_EquipmentChanged(&loose);
+  EXPECT_TRUE(underwear->ActiveSelf());
+}
+
 TEST_F(InventoryTest, StartupItemsFillTheInventoryThenTheHotbar) {
   startup->m_InventoryItems = {{"Wood", 25}, {"Nothing", 3}, {"Hat", 0}};
   startup->m_HotbarItems = {{"Hat", 0}};
