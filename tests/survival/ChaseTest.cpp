@@ -240,6 +240,32 @@ TEST_F(ChaseTest, TheBrainRunsTheChaseUntilTheAgentReachesThePlayer) {
   EXPECT_TRUE(brain->m_WorldState.Holds("Can Attack Player", true));
 }
 
+TEST_F(ChaseTest, AnAgentKilledMidChaseSendsItsDeathOnceAndStands) {
+  Build({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, 8.0f}, true);
+  Player({0.0f, 0.0f, 6.0f}, false);
+  engine::Object& agent = brain->GetObject();
+  auto& hub = agent.AddComponent<AIEventHandler>();
+  agent.AddComponent<GenericVitals>();
+  int deaths = 0;
+  hub.Death.AddListener(nullptr, [&deaths] { ++deaths; });
+  brain->m_Actions = {std::make_shared<Actions::Chase>()};
+  brain->SetEnabled(true);
+  Seconds(1.0);
+  ASSERT_TRUE(Running());
+
+  EXPECT_TRUE(hub.ChangeHealth.Try(HealthEventData(-200.0f)));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(brain->Enabled());
+  EXPECT_EQ(brain->CurrentAction(), nullptr);
+  EXPECT_FALSE(Running());
+  Frames(1);
+  const glm::vec3 fallen = agent.GetTransform().Position();
+  Seconds(3.0);
+  EXPECT_EQ(agent.GetTransform().Position(), fallen);
+  EXPECT_FALSE(hub.ChangeHealth.Try(HealthEventData(-10.0f)));
+  EXPECT_EQ(deaths, 1);
+}
+
 TEST(AIAnimatorTest, AHitBlendsTheHitLayerByItsDamageAndHealingDoesNothing) {
   game::test::GameTestEngine game;
   engine::Engine& engine = game.Engine();
