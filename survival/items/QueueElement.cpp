@@ -14,7 +14,7 @@ namespace Thornvale::GUISystem {
 
 namespace {
 
-// How many of `required` `items` items need, at most as many as a count can hold.
+// How many of the ingredient `required` make `items` items, at most what a count can hold.
 std::int32_t AmountFor(const RequiredItem& required, std::int32_t items) {
   const std::int64_t amount = std::int64_t{items} * required.m_Amount;
   return static_cast<std::int32_t>(
@@ -34,8 +34,8 @@ void QueueElement::Initialize(const CraftData& craftData, engine::Ref<ItemContai
     return;
   }
   const Recipe& recipe = craftData.Result->m_Recipe;
-  for (const RequiredItem& required : recipe.m_RequiredItems) {
-    if (inventory) {
+  if (inventory) {
+    for (const RequiredItem& required : recipe.m_RequiredItems) {
       inventory->RemoveItems(required.m_Name, AmountFor(required, craftData.Amount));
     }
   }
@@ -72,7 +72,7 @@ void QueueElement::Finish() {
 }
 
 engine::Routine QueueElement::Crafting() {
-  if (m_AmountToCraftRemained < 1 || !m_Inventory) {
+  if (m_AmountToCraftRemained < 1) {
     Finish();
     co_return;
   }
