@@ -130,7 +130,7 @@ class ChaseTest : public test::SurvivalScene {
     InRange({target});
   }
 
-  void InRange(std::vector<engine::Object*> objects) {
+  void InRange(const std::vector<engine::Object*>& objects) {
     settings->m_Detection.StillInRangeTargets.clear();
     for (engine::Object* object : objects) {
       settings->m_Detection.StillInRangeTargets.emplace_back(object);

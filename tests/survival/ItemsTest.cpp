@@ -18,7 +18,7 @@ namespace Thornvale {
 namespace {
 
 std::shared_ptr<const ItemData> Item(std::int32_t id, const char* name, std::int32_t stack,
-                                     std::vector<const char*> properties = {}) {
+                                     const std::vector<const char*>& properties = {}) {
   auto item = std::make_shared<ItemData>();
   item->m_Id = id;
   item->m_Name = name;

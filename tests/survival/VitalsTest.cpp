@@ -14,8 +14,8 @@ class VitalsTest : public test::SurvivalScene {
  protected:
   VitalsTest() : hub(Player()) {
     // Objects made outside a scene build wake at once, which is all these tests need.
-    hub.ChangeHealth.AddListener(nullptr,
-                                 [this](HealthEventData data) { heard.push_back(data.Delta); });
+    hub.ChangeHealth.AddListener(
+        nullptr, [this](const HealthEventData& data) { heard.push_back(data.Delta); });
     hub.Health.AddChangeListener(nullptr, [this] { ++healthChanges; });
     Frames(1);  // the vitals take on ChangeHealth before their first frame
   }
