@@ -1,6 +1,9 @@
 #include "scenes/survival/SurvivalSandbox.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
@@ -9,11 +12,18 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/AnimatedModel.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/survival/SandboxControls.h"
 #include "scenes/survival/SandboxReadout.h"
+#include "scenes/survival/StackedRows.h"
 #include "scenes/ui/Widgets.h"
 #include "survival/ai/AIAnimator.h"
 #include "survival/ai/AIBrain.h"
@@ -39,6 +49,12 @@ using namespace Thornvale;
 
 constexpr float kFieldSize = 60.0f;
 constexpr float kEyeHeight = 1.7f;
+constexpr float kEyePitch = 25.0f;
+// The camp lies ahead of the player, so the agents are seen coming.
+constexpr glm::vec3 kCampCentre{0.0f, 0.0f, 15.0f};
+// The agents are drawn as wolves, the animal set's pack hunters.
+constexpr const char* kAgentModel = "Wolf";
+constexpr glm::vec3 kGrass{0.30f, 0.48f, 0.18f};
 
 engine::NavBuildInput FlatField() {
   engine::NavBuildInput input;
@@ -51,11 +67,39 @@ engine::NavBuildInput FlatField() {
   return input;
 }
 
+// A ring of pines round the edge of the field, and the sky and sun above it.
+void BuildScenery(engine::Engine& engine) {
+  if (auto* library = engine.Find<engine::ModelLibrary>()) {
+    if (std::shared_ptr<const engine::Model> pine = library->Get("TreePine")) {
+      constexpr int kTrees = 24;
+      for (int i = 0; i < kTrees; ++i) {
+        const float turn = 6.2831853f * static_cast<float>(i) / kTrees;
+        engine::Object& tree = engine.CreateObject("Pine");
+        tree.GetTransform().SetPosition(
+            {std::sin(turn) * kFieldSize * 0.45f, 0.0f, std::cos(turn) * kFieldSize * 0.45f});
+        tree.GetTransform().SetLocalScale(glm::vec3(0.6f + 0.1f * static_cast<float>(i % 3)));
+        tree.AddComponent<engine::MeshRenderer>().mesh = pine->RestMesh();
+      }
+    }
+  }
+  auto& sky = engine.CreateObject("Sky").AddComponent<engine::Sky>();
+  sky.fogStart = kFieldSize;
+  sky.fogEnd = kFieldSize * 4.0f;
+  engine::Object& sun = engine.CreateObject("Sun");
+  sun.GetTransform().SetEulerAngles({50.0f, -35.0f, 0.0f});
+  sun.AddComponent<engine::Light>();
+}
+
 void BuildField(engine::Engine& engine) {
   engine.Get<engine::NavMesh>().Load(FlatField());
   engine::Object& ground = engine.CreateObject("Ground");
   ground.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
   ground.AddComponent<engine::BoxCollider>().size = {kFieldSize, 1.0f, kFieldSize};
+  auto& grass = ground.AddComponent<engine::MeshRenderer>();
+  grass.mesh =
+      std::make_shared<engine::MeshData>(engine::MakeBox({kFieldSize, 1.0f, kFieldSize}, kGrass));
+  grass.material.castsShadows = false;
+  BuildScenery(engine);
   for (glm::vec3 at : {glm::vec3(5.0f, 0.0f, 5.0f), glm::vec3(-5.0f, 0.0f, 5.0f)}) {
     engine::Object& point = engine.CreateObject("SpawnPoint");
     point.SetTag(PlayerDeathHandler::kSpawnPointTag);
@@ -71,6 +115,9 @@ PlayerEventHandler& BuildPlayer(engine::Engine& engine) {
   player.AddComponent<GenericVitals>();
   engine::Object& camera = engine.CreateObject("Camera", &player);
   camera.GetTransform().SetLocalPosition({0.0f, kEyeHeight, 0.0f});
+  // Looking a little down, so agents that caught the player stay in sight at its feet.
+  camera.GetTransform().SetLocalEulerAngles({kEyePitch, 0.0f, 0.0f});
+  camera.AddComponent<engine::Camera>();
   engine::Object& arms = engine.CreateObject("Arms", &camera);
   auto& view = player.AddComponent<RaycastManager>();
   view.m_WorldCamera = camera;
@@ -118,8 +165,13 @@ engine::Object& BuildCannibal(engine::Engine& engine) {
   cannibal.AddComponent<AIEventHandler>();
   cannibal.AddComponent<GenericVitals>();
   auto& legs = cannibal.AddComponent<engine::NavMeshAgent>();
-  legs.stoppingDistance = 1.5f;
+  legs.stoppingDistance = 2.5f;  // in sight, a step short of the player
   cannibal.AddComponent<engine::Animator>().SetGraph(CannibalGraph());
+  if (auto* library = engine.Find<engine::ModelLibrary>()) {
+    if (std::shared_ptr<const engine::Model> model = library->Get(kAgentModel)) {
+      engine::ShowModel(cannibal, std::move(model));  // posed after the animator: idle, run
+    }
+  }
   cannibal.AddComponent<AIAnimator>();
   cannibal.AddComponent<engine::AudioSource>();
   cannibal.AddComponent<AI::AISettings>();
@@ -132,7 +184,7 @@ engine::Object& BuildCannibal(engine::Engine& engine) {
 
 AI::AIGroup& BuildGroup(engine::Engine& engine) {
   engine::Object& camp = engine.CreateObject("CannibalCamp");
-  camp.GetTransform().SetPosition({0.0f, 0.0f, -15.0f});
+  camp.GetTransform().SetPosition(kCampCentre);
   auto& group = camp.AddComponent<AI::AIGroup>();
   group.m_Prefabs = {BuildCannibal(engine)};
   group.m_SpawnMode = AI::AIGroup::SpawnMode::AllDay;
@@ -143,10 +195,15 @@ AI::AIGroup& BuildGroup(engine::Engine& engine) {
 }
 
 void BuildCrafting(engine::Engine& engine, engine::Object& canvas, ItemContainer& inventory) {
+  ui::AddLabel(engine, "CraftingTitle", &canvas, {{300.0f, 40.0f}, {1.0f, 0.5f}, {-160.0f, 224.0f}},
+               "Crafting queue");
   engine::Object& crafting =
       ui::AddGroup(engine, "Crafting", &canvas, {{300.0f, 400.0f}, {1.0f, 0.5f}, {-160.0f, 0.0f}});
   engine::Object& rows = ui::AddGroup(engine, "Rows", &crafting, ui::kFill);
-  engine::Object& row = ui::AddGroup(engine, "Row", &crafting, {{300.0f, 40.0f}});
+  rows.AddComponent<StackedRows>();
+  engine::Object& row =
+      ui::AddPanel(engine, "Row", &crafting, {{300.0f, 40.0f}}, ui::colours::kPanel, 0.7f)
+          .GetObject();
   auto& element = row.AddComponent<GUISystem::QueueElement>();
   element.m_RemainedTime = ui::AddLabel(engine, "RowTime", &row, {{200.0f, 40.0f}}, "");
   element.m_ProgressBar = ui::AddPanel(engine, "RowProgress", &row, {{300.0f, 6.0f}, {0.5f, 0.0f}},
@@ -155,6 +212,17 @@ void BuildCrafting(engine::Engine& engine, engine::Object& canvas, ItemContainer
   queue.m_Inventory = &inventory;
   queue.m_QueueElementTemplate = element;
   queue.m_QueueParent = rows;
+}
+
+// The `line`th read-out in the column at the top left, wide enough for its longest text.
+engine::Text& ReadoutLabel(engine::Engine& engine, engine::Object& canvas, std::string name,
+                           int line) {
+  constexpr glm::vec2 kSize{420.0f, 40.0f};
+  const float y = -30.0f - 40.0f * static_cast<float>(line);
+  engine::Text& label = ui::AddLabel(engine, std::move(name), &canvas,
+                                     {kSize, {0.0f, 1.0f}, {20.0f + kSize.x / 2.0f, y}}, "");
+  label.alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
+  return label;
 }
 
 void BuildHud(engine::Engine& engine, PlayerEventHandler& player, AI::AIGroup& group) {
@@ -167,24 +235,24 @@ void BuildHud(engine::Engine& engine, PlayerEventHandler& player, AI::AIGroup& g
   engine::Image& arrow =
       ui::AddPanel(engine, "HitIndicator", &overlay, {{24.0f, 48.0f}}, {0.8f, 0.1f, 0.1f}, 0.0f);
   arrow.raycastTarget = false;
+  // The overlay's DamageGUI places the indicator on its circle round the screen centre (the
+  // overlay's pivot): the layout pass must leave it where it is put.
+  arrow.GetComponent<engine::RectTransform>()->anchored = false;
   auto& damage = overlay.AddComponent<GUISystem::DamageGUI>();
   damage.m_BloodScreenFader.m_Image = blood;
   damage.m_IndicatorFader.m_Image = arrow;
   damage.m_IndicatorRT = arrow.GetComponent<engine::RectTransform>();
 
   auto& readout = player.GetObject().AddComponent<SandboxReadout>();
-  readout.healthText = ui::AddLabel(engine, "HealthText", &canvas,
-                                    {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -30.0f}}, "");
-  readout.deathsText = ui::AddLabel(engine, "DeathsText", &canvas,
-                                    {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -70.0f}}, "");
-  readout.closeText = ui::AddLabel(engine, "CloseText", &canvas,
-                                   {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -110.0f}}, "");
-  readout.axesText = ui::AddLabel(engine, "AxesText", &canvas,
-                                  {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -150.0f}}, "");
+  readout.healthText = ReadoutLabel(engine, canvas, "HealthText", 0);
+  readout.deathsText = ReadoutLabel(engine, canvas, "DeathsText", 1);
+  readout.closeText = ReadoutLabel(engine, canvas, "CloseText", 2);
+  readout.axesText = ReadoutLabel(engine, canvas, "AxesText", 3);
   readout.group = group;
 
   auto& controls = canvas.AddComponent<SandboxControls>();
   controls.player = player;
+  controls.group = group;
   ui::AddButton(engine, &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {100.0f, 50.0f}}, "Hurt", controls,
                 &SandboxControls::btnHurt);
   ui::AddButton(engine, &canvas, {{160.0f, 60.0f}, {0.0f, 0.0f}, {280.0f, 50.0f}}, "Craft axe",

@@ -29,6 +29,10 @@ void AIBrain::Start() {
   if (!m_Settings) {
     m_Settings = GetComponent<AISettings>();
   }
+  m_Entity = GetObject().GetComponentInParent<EntityEventHandler>();
+  if (m_Entity) {
+    m_Entity->Health.AddChangeListener(this, &AIBrain::On_HealthChanged);
+  }
   for (const auto& asset : m_Actions) {
     if (asset) {
       m_Copies.push_back(asset->Clone());
@@ -62,6 +66,35 @@ void AIBrain::Plan() {
   if (best) {
     m_Plan.push_back(best);
   }
+}
+
+void AIBrain::On_HealthChanged() {
+  const Value<float>& health = m_Entity->Health;
+  if (!health.Is(0.0f) || health.GetLastValue() == 0.0f) {
+    return;  // alive, or dead already
+  }
+  Stop();
+  m_Entity->Death.Send();
+}
+
+void AIBrain::Stop() {
+  Actions::Action* action = CurrentAction();
+  if (action && action->IsActive()) {
+    action->OnDeactivation(*this);
+    action->SetActive(false);
+  }
+  m_Plan.clear();
+  if (m_Settings) {
+    EntityMovement& movement = m_Settings->m_Movement;
+    m_Settings->m_Animation.ToggleBool("Run", false);
+    m_Settings->m_Animation.ToggleBool("Walk", false);
+    movement.m_MovementState = ET::AIMovementState::Idle;
+    if (engine::NavMeshAgent* legs = movement.m_Agent.Get()) {
+      legs->isStopped = true;
+      legs->SetVelocity(glm::vec3(0.0f));
+    }
+  }
+  SetEnabled(false);
 }
 
 void AIBrain::StepAction() {

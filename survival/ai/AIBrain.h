@@ -1,6 +1,7 @@
 #pragma once
 /// An agent's goal-driven brain, as far as its actions need it: a world state of facts, its own
-/// copies of the actions, and the per-frame step of the first action of its plan.
+/// copies of the actions, and the per-frame step of the first action of its plan. When the
+/// agent's health reaches 0 the agent dies: the brain stops it and sends its Death message.
 
 #include <deque>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "survival/ai/AISettings.h"
 #include "survival/ai/Action.h"
 #include "survival/ai/StateData.h"
+#include "survival/events/EntityEventHandler.h"
 
 namespace Thornvale::AI {
 
@@ -31,7 +33,7 @@ class AIBrain : public engine::Behaviour<AIBrain> {
 
   static void Describe(engine::TypeBuilder<AIBrain>& type) { type.Name("AIBrain"); }
 
-  /// Copies the actions and starts each copy.
+  /// Copies the actions and starts each copy, and watches the agent's health.
   void Start() override;
   /// Detects, plans when there is no plan, and steps the first action of the plan.
   void Update() override;
@@ -45,9 +47,13 @@ class AIBrain : public engine::Behaviour<AIBrain> {
 
  private:
   void Plan();
+  void On_HealthChanged();
+  /// Ends the running action, halts the legs and switches the brain off.
+  void Stop();
 
   std::vector<std::unique_ptr<Actions::Action>> m_Copies;
   std::deque<Actions::Action*> m_Plan;
+  engine::Ref<EntityEventHandler> m_Entity;
 };
 
 }  // namespace Thornvale::AI

@@ -20,12 +20,13 @@ void StopRunning(AISettings& settings) {
 
 }  // namespace
 
-void Chase::OnStart(AIBrain&) {
+void Chase::OnStart(AIBrain& brain) {
   m_IsInterruptable = false;
   m_Priority = 1;
   m_RepeatType = ET::ActionRepeatType::Single;
-  m_Preconditions.Add("Player in sight", true);
-  m_Effects.Add("Can Attack Player", true);
+  engine::Log& log = brain.GetEngine().GetLog();
+  m_Preconditions.Add("Player in sight", true, log);
+  m_Effects.Add("Can Attack Player", true, log);
   ResetValues();
 }
 

@@ -1,12 +1,15 @@
 #include "survival/ai/StateData.h"
 
-#include "engine/core/Assert.h"
+#include "survival/events/FrameworkLog.h"
 
 namespace Thornvale::AI {
 
-void StateData::Add(const std::string& key, std::any value) {
-  const bool inserted = m_Dictionary->emplace(key, std::move(value)).second;
-  TG_ASSERT(inserted, "StateData::Add of a key that is already there (use OverrideValue)");
+void StateData::Add(const std::string& key, std::any value, engine::Log& log) {
+  if (!m_Dictionary->emplace(key, std::move(value)).second) {
+    LogError(log, "StateData",
+             "The key '" + key +
+                 "' is already there; the first entry is kept (use OverrideValue to replace it).");
+  }
 }
 
 bool StateData::Holds(const std::string& key, bool value) const {

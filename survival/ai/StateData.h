@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
+
 namespace Thornvale::AI {
 
 class StateData {
@@ -28,9 +30,9 @@ class StateData {
   const Dictionary& Entries() const { return *m_Dictionary; }
   const std::shared_ptr<Dictionary>& SharedDictionary() const { return m_Dictionary; }
 
-  /// Inserts a new key; adding a key that is already there is a programmer error (asserted,
-  /// and the entry is left as it was).
-  void Add(const std::string& key, std::any value);
+  /// Inserts a new key; adding a key that is already there is an error of the caller, reported
+  /// to `log`, and the first entry is kept.
+  void Add(const std::string& key, std::any value, engine::Log& log);
   void Clear() { m_Dictionary->clear(); }
   /// True when `key` holds the bool `value`.
   bool Holds(const std::string& key, bool value) const;

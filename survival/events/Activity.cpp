@@ -1,5 +1,7 @@
 #include "survival/events/Activity.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "survival/events/FrameworkLog.h"
 
@@ -9,7 +11,7 @@ bool Activity::TryStart() {
   if (active_) {
     return false;
   }
-  if (m_StartTryers.empty()) {
+  if (!AnyAlive(m_StartTryers)) {
     if (owner_) {
       LogWarning(owner_->GetEngine().GetLog(), "Activity",
                  "You tried to start an activity which has no tryer (if no one checks if the "
@@ -26,7 +28,7 @@ bool Activity::TryStart() {
 }
 
 bool Activity::TryStop() {
-  if (!active_ || m_StopTryers.empty() || !CallStopApprovers()) {
+  if (!active_ || !AnyAlive(m_StopTryers) || !CallStopApprovers()) {
     return false;
   }
   active_ = false;
@@ -48,6 +50,11 @@ void Activity::ForceStop() {
   }
   active_ = false;
   m_OnStop.Invoke();
+}
+
+bool Activity::AnyAlive(const std::vector<Tryer<>>& tryers) {
+  return std::any_of(tryers.begin(), tryers.end(),
+                     [](const Tryer<>& tryer) { return tryer.Alive(); });
 }
 
 bool Activity::CallApprovers(const std::vector<Tryer<>>& tryers) {

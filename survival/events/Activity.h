@@ -41,9 +41,10 @@ class Activity {
   }
 
   /// Starts when inactive and every start tryer approves; refused (with a warning) when there is
-  /// no start tryer at all.
+  /// no start tryer at all. A tryer whose receiver was destroyed counts as none.
   bool TryStart();
-  /// Stops when active and every stop tryer approves; refused silently without stop tryers.
+  /// Stops when active and every stop tryer approves; refused silently without (live) stop
+  /// tryers.
   bool TryStop();
   /// Starts without asking anyone (nothing when already active).
   void ForceStart();
@@ -56,6 +57,7 @@ class Activity {
   bool CallStopApprovers() const { return CallApprovers(m_StopTryers); }
 
  private:
+  static bool AnyAlive(const std::vector<Tryer<>>& tryers);
   static bool CallApprovers(const std::vector<Tryer<>>& tryers);
 
   const engine::Component* owner_;

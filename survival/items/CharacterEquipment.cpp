@@ -41,7 +41,7 @@ void CharacterEquipment::HandleUnderwear() {
     return;
   }
   for (const EquipmentPiece& piece : m_EquipmentPieces) {
-    if (Forbids(piece.CorrespondingHolder)) {
+    if (Forbids(piece.CorrespondingHolder.Get())) {
       return;
     }
   }

@@ -17,8 +17,9 @@ class CharacterEquipment : public engine::Behaviour<CharacterEquipment> {
   static constexpr const char* kDisableUnderwear = "Disable Underwear";
 
   struct EquipmentPiece {
-    /// The equipment holder that shows this piece now, or null.
-    ItemHolder* CorrespondingHolder = nullptr;
+    /// The equipment holder that shows this piece now, or null (also once the holder is gone
+    /// with its inventory controller).
+    engine::Ref<ItemHolder> CorrespondingHolder;
     /// Name of the item this piece shows.
     std::string m_ItemName;
     /// The piece's model.

@@ -30,9 +30,13 @@ void CraftingQueue::Start() {
 }
 
 bool CraftingQueue::Try_CraftItem(const CraftData& craftData) {
+  // A row that ended in this frame is still there until the frame ends, but no longer counts:
+  // counted, it would leave a request made meanwhile waiting for a row that never completes.
   const auto rows = GetObject().GetComponentsInChildren<QueueElement>();
-  const auto n = static_cast<std::int32_t>(rows.size());
-  if (n >= m_MaxElements || !m_QueueElementTemplate || !craftData.Result) {
+  const auto n = static_cast<std::int32_t>(std::count_if(
+      rows.begin(), rows.end(), [](const QueueElement* row) { return !row->Ended(); }));
+  if (craftData.Amount < 1 || n >= m_MaxElements || !m_Inventory || !m_QueueElementTemplate ||
+      !craftData.Result) {
     return false;
   }
   engine::Object& copy =

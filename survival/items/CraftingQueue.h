@@ -16,7 +16,7 @@ namespace Thornvale::GUISystem {
 class CraftingQueue : public engine::Behaviour<CraftingQueue> {
  public:
   /// Where ingredients come from and results go (a container of the inventory controller).
-  ItemContainer* m_Inventory = nullptr;
+  engine::Ref<ItemContainer> m_Inventory;
   /// Template of one row, an inactive object of the scene.
   engine::Ref<QueueElement> m_QueueElementTemplate;
   /// Parent of the rows.
@@ -37,8 +37,9 @@ class CraftingQueue : public engine::Behaviour<CraftingQueue> {
 
   /// Takes on the inventory controller's CraftItem.
   void Start() override;
-  /// Refuses when the queue is full; otherwise adds a row (which takes the ingredients) and
-  /// starts it when nothing else runs.
+  /// Refuses requests for fewer than one item, and any when the queue is full or its inventory
+  /// is gone; otherwise adds a row (which takes the ingredients) and starts it when nothing else
+  /// runs.
   bool Try_CraftItem(const CraftData& craftData);
 
  private:

@@ -1,16 +1,18 @@
 #pragma once
-/// A named, ordered list of item holders: the inventory, the hotbar, the equipment.
+/// A named, ordered list of item holders: the inventory, the hotbar, the equipment. Handles to
+/// it read null once it is gone with its owner.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "survival/events/Referable.h"
 #include "survival/items/ItemHolder.h"
 
 namespace Thornvale {
 
-class ItemContainer {
+class ItemContainer : public Referable {
  public:
   ItemContainer(std::string name, std::int32_t slots);
 

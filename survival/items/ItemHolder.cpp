@@ -1,6 +1,7 @@
 #include "survival/items/ItemHolder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Thornvale {
 
@@ -10,7 +11,7 @@ bool ItemHolder::TryAddItem(const std::shared_ptr<const ItemData>& itemData, std
                             std::int32_t& added,
                             const std::vector<ItemProperty::Value>* customPropertyValues) {
   added = 0;
-  if (HasItem() && m_CurrentItem->Id() != itemData->m_Id) {
+  if (amount < 0 || (HasItem() && m_CurrentItem->Id() != itemData->m_Id)) {
     return false;
   }
   if (!HasItem()) {
@@ -19,7 +20,9 @@ bool ItemHolder::TryAddItem(const std::shared_ptr<const ItemData>& itemData, std
     Subscribe();
   }
   const std::int32_t old = m_CurrentItem->CurrentInStack();
-  const std::int32_t wanted = std::min(old + amount, itemData->m_StackSize);
+  // Summed wide: a huge request fills the stack instead of wrapping round.
+  const auto wanted = static_cast<std::int32_t>(
+      std::min<std::int64_t>(std::int64_t{old} + amount, itemData->m_StackSize));
   m_CurrentItem->SetCurrentInStack(wanted);
   added = wanted - old;
   Updated.Send(this);
@@ -35,7 +38,7 @@ void ItemHolder::SetItem(std::shared_ptr<SavableItem> item) {
 
 void ItemHolder::RemoveFromStack(std::int32_t amount, std::int32_t& removed) {
   removed = 0;
-  if (!HasItem()) {
+  if (!HasItem() || amount < 0) {
     return;
   }
   const std::int32_t count = m_CurrentItem->CurrentInStack();
@@ -51,7 +54,7 @@ void ItemHolder::RemoveFromStack(std::int32_t amount, std::int32_t& removed) {
 }
 
 void ItemHolder::RemoveFromStack(std::int32_t amount) {
-  if (HasItem()) {
+  if (HasItem() && amount >= 0) {
     m_CurrentItem->SetCurrentInStack(std::max(m_CurrentItem->CurrentInStack() - amount, 0));
     Updated.Send(this);
   }

@@ -1,17 +1,19 @@
 #pragma once
-/// A slot-sized holder of at most one stack of one item kind.
+/// A slot-sized holder of at most one stack of one item kind; handles to it read null once it
+/// is gone.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "survival/events/Message.h"
+#include "survival/events/Referable.h"
 #include "survival/items/ItemData.h"
 #include "survival/items/SavableItem.h"
 
 namespace Thornvale {
 
-class ItemHolder {
+class ItemHolder : public Referable {
  public:
   /// Sent with the holder whenever its content, count or a property of its item changes.
   Message<ItemHolder*> Updated;
@@ -25,15 +27,18 @@ class ItemHolder {
   const std::shared_ptr<SavableItem>& CurrentItem() const { return m_CurrentItem; }
 
   /// Adds up to `amount` of `itemData` (stack size permitting); `added` says how many. Refused
-  /// when the holder keeps another kind. An empty holder takes a new stack even for 0 items.
+  /// when the holder keeps another kind or the amount is negative. An empty holder takes a new
+  /// stack even for 0 items.
   bool TryAddItem(const std::shared_ptr<const ItemData>& itemData, std::int32_t amount,
                   std::int32_t& added,
                   const std::vector<ItemProperty::Value>* customPropertyValues = nullptr);
   /// Replaces the held stack (null empties the holder).
   void SetItem(std::shared_ptr<SavableItem> item);
-  /// Takes up to `amount`; `removed` says how many. Taking all empties the holder.
+  /// Takes up to `amount`; `removed` says how many. Taking all empties the holder; a negative
+  /// amount takes nothing.
   void RemoveFromStack(std::int32_t amount, std::int32_t& removed);
-  /// Lowers the count by `amount` (not below 0); the stack stays, even at 0.
+  /// Lowers the count by `amount` (not below 0; a negative amount changes nothing); the stack
+  /// stays, even at 0.
   void RemoveFromStack(std::int32_t amount);
 
  private:

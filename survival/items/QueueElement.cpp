@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "survival/items/InventoryController.h"
 
 namespace Thornvale::GUISystem {
+
+namespace {
+
+// How many of the ingredient `required` make `items` items, at most what a count can hold.
+std::int32_t AmountFor(const RequiredItem& required, std::int32_t items) {
+  const std::int64_t amount = std::int64_t{items} * required.m_Amount;
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 QueueElement::QueueElement(const QueueElement& other)
     : Behaviour(other),
@@ -15,13 +29,15 @@ QueueElement::QueueElement(const QueueElement& other)
       m_RemainedTime(other.m_RemainedTime),
       m_ProgressBar(other.m_ProgressBar) {}
 
-void QueueElement::Initialize(const CraftData& craftData, ItemContainer* inventory) {
+void QueueElement::Initialize(const CraftData& craftData, engine::Ref<ItemContainer> inventory) {
   if (m_Initialized) {
     return;
   }
   const Recipe& recipe = craftData.Result->m_Recipe;
-  for (const RequiredItem& required : recipe.m_RequiredItems) {
-    inventory->RemoveItems(required.m_Name, craftData.Amount * required.m_Amount);
+  if (inventory) {
+    for (const RequiredItem& required : recipe.m_RequiredItems) {
+      inventory->RemoveItems(required.m_Name, AmountFor(required, craftData.Amount));
+    }
   }
   m_Result = craftData.Result;
   if (m_Icon) {
@@ -32,7 +48,7 @@ void QueueElement::Initialize(const CraftData& craftData, ItemContainer* invento
     m_ProgressBar->fillAmount = 0.0f;
   }
   m_CraftData = craftData;
-  m_Inventory = inventory;
+  m_Inventory = std::move(inventory);
   m_AmountToCraftRemained = craftData.Amount;
   m_Initialized = true;
 }
@@ -50,6 +66,7 @@ void QueueElement::Show(std::int32_t seconds, std::int32_t items) {
 }
 
 void QueueElement::Finish() {
+  m_Ended = true;
   Complete.Send();
   GetEngine().Destroy(GetObject());
 }
@@ -63,6 +80,10 @@ engine::Routine QueueElement::Crafting() {
   float remaining = duration;
   bool firstStep = true;
   for (;;) {
+    if (!m_Inventory) {
+      Finish();  // gone with its owner: nowhere to put what is made
+      co_return;
+    }
     if (!firstStep) {
       remaining = std::max(remaining - GetEngine().Time().DeltaTime(), 0.0f);
       Show(static_cast<std::int32_t>(std::ceil(remaining)), m_AmountToCraftRemained);
@@ -95,11 +116,12 @@ void QueueElement::CancelCrafting() {
   if (m_AmountToCraftRemained > 0 && m_Inventory && controller && controller->m_Database) {
     for (const RequiredItem& required : m_Result->m_Recipe.m_RequiredItems) {
       if (auto item = controller->m_Database->FindItemByName(required.m_Name)) {
-        m_Inventory->TryAddItem(item, m_AmountToCraftRemained * required.m_Amount);
+        m_Inventory->TryAddItem(item, AmountFor(required, m_AmountToCraftRemained));
       }
     }
   }
   m_AmountToCraftRemained = 0;
+  m_Ended = true;
   Cancel.Send(this);
   GetEngine().Destroy(GetObject());
 }

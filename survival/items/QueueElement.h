@@ -43,8 +43,9 @@ class QueueElement : public engine::Behaviour<QueueElement> {
   }
 
   /// Takes the ingredients of every item of `craftData` from `inventory` (whatever is there, up
-  /// to the amounts) and shows the request; once only.
-  void Initialize(const CraftData& craftData, ItemContainer* inventory);
+  /// to the amounts) and shows the request; once only. A row whose inventory is gone ends
+  /// without making anything.
+  void Initialize(const CraftData& craftData, engine::Ref<ItemContainer> inventory);
   /// Starts making the items (when set up).
   void StartCrafting();
   /// Gives back the ingredients of the items not yet made, announces the cancel and removes the
@@ -52,6 +53,8 @@ class QueueElement : public engine::Behaviour<QueueElement> {
   void CancelCrafting();
 
   std::int32_t AmountToCraftRemained() const { return m_AmountToCraftRemained; }
+  /// True once the row completed or was cancelled; its object goes at the end of the frame.
+  bool Ended() const { return m_Ended; }
 
  private:
   engine::Routine Crafting();
@@ -60,9 +63,10 @@ class QueueElement : public engine::Behaviour<QueueElement> {
 
   CraftData m_CraftData;
   std::shared_ptr<const ItemData> m_Result;
-  ItemContainer* m_Inventory = nullptr;
+  engine::Ref<ItemContainer> m_Inventory;
   std::int32_t m_AmountToCraftRemained = 0;
   bool m_Initialized = false;
+  bool m_Ended = false;
 };
 
 }  // namespace Thornvale::GUISystem

@@ -1,8 +1,10 @@
 #include "survival/vitals/GenericVitals.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
+#include "survival/events/FrameworkLog.h"
 
 namespace Thornvale {
 
@@ -35,11 +37,18 @@ bool GenericVitals::Try_ChangeHealth(const HealthEventData& data) {
     return false;
   }
   float delta = data.Delta;
+  if (std::isnan(delta)) {
+    // Stored, it would leave an entity that can neither die nor regenerate.
+    LogWarning(GetEngine().GetLog(), "GenericVitals",
+               "A health change that is not a number was refused.");
+    return false;
+  }
   if (delta > 0.0f && health == kCeiling) {
     return false;
   }
   if (delta < 0.0f) {
-    delta *= 1.0f - m_Resistance;
+    // Beyond 0 to 1 damage would heal or grow.
+    delta *= 1.0f - std::clamp(m_Resistance, 0.0f, 1.0f);
   }
   entity->Health.Set(std::clamp(health + delta, 0.0f, kCeiling));
   if (delta < 0.0f) {

@@ -19,7 +19,7 @@ class GenericVitals : public engine::Behaviour<GenericVitals, EntityBehaviour> {
   /// Declared maximum; the rules use the fixed ceiling of 100.
   float m_MaxHealth = 100.0f;
   StatRegenData m_HealthRegeneration;
-  /// Fraction of every damage that is ignored, 0 to 1.
+  /// Fraction of every damage that is ignored, 0 to 1 (a value outside counts as the nearer end).
   float m_Resistance = 0.1f;
   /// Where entity-specific vitals play their sounds.
   engine::Ref<engine::AudioSource> m_AudioSource;
@@ -33,8 +33,9 @@ class GenericVitals : public engine::Behaviour<GenericVitals, EntityBehaviour> {
   /// Regenerates while allowed, through ChangeHealth like any other request.
   void Update() override;
 
-  /// Refuses at health 0 and healing at 100; otherwise applies the change (damage reduced by
-  /// the resistance), clamps, pauses regeneration after damage, and approves.
+  /// Refuses at health 0, healing at 100 and (with a warning) a change that is not a number;
+  /// otherwise applies the change (damage reduced by the resistance), clamps, pauses
+  /// regeneration after damage, and approves.
   virtual bool Try_ChangeHealth(const HealthEventData& data);
 
  protected:

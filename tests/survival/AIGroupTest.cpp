@@ -5,6 +5,7 @@
 
 #include "SurvivalScene.h"
 #include "engine/services/Keyboard.h"
+#include "survival/ai/AIBrain.h"
 #include "survival/ai/AIGroup.h"
 #include "survival/ai/CannibalResetter.h"
 #include "survival/ai/DisableAtStart.h"
@@ -26,6 +27,8 @@ class AIGroupTest : public test::SurvivalScene {
       engine::Object& cannibal = engine.CreateTemplate("Cannibal");
       if (withHub) {
         cannibal.AddComponent<AIEventHandler>();
+        cannibal.AddComponent<GenericVitals>();
+        cannibal.AddComponent<AIBrain>();
       }
       engine::Object& groupObject = engine.CreateObject("Group");
       groupObject.GetTransform().SetPosition({0.0f, 0.0f, groupZ});
@@ -69,6 +72,18 @@ TEST_F(AIGroupTest, FillsAtStartKeepsTheCapAndReplacesTheDeadAfterTheInterval) {
   EXPECT_EQ(group->AliveCount(), 3u);
   Seconds(40.0);
   EXPECT_EQ(Spawned(), 4u);
+}
+
+TEST_F(AIGroupTest, AnAgentKilledThroughItsVitalsIsReplaced) {
+  Build(ET::TimeOfDay::Night, AIGroup::SpawnMode::AllDay);
+  Seconds(10.0);
+  AIEventHandler* victim = Agents()[0];
+  EXPECT_TRUE(victim->ChangeHealth.Try(HealthEventData(-200.0f)));
+  EXPECT_EQ(group->AliveCount(), 2u);
+  EXPECT_FALSE(victim->GetComponent<AIBrain>()->Enabled());
+  Seconds(25.0);
+  EXPECT_EQ(Spawned(), 4u);
+  EXPECT_EQ(group->AliveCount(), 3u);
 }
 
 TEST_F(AIGroupTest, NightSpawnersWaitForTheNight) {

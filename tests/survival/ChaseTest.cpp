@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include <memory>
@@ -22,24 +21,22 @@ namespace Thornvale::AI {
 namespace {
 
 TEST(StateDataTest, OverridesReplaceAndAddRefusesAKeyThatIsThere) {
+  engine::Log log;
+  engine::LogCapture capture(log);
   StateData data;
-  data.Add("Player in sight", true);
-  data.Add("Hungry", false);
+  data.Add("Player in sight", true, log);
+  data.Add("Hungry", false, log);
   StateData overrider;
-  overrider.Add("Player in sight", false);
+  overrider.Add("Player in sight", false, log);
   StateData::OverrideValues(overrider, data);
   EXPECT_TRUE(data.Holds("Player in sight", false));
   EXPECT_TRUE(data.Holds("Hungry", false));
 
-  int failures = 0;
-  auto previous =
-      engine::SetAssertHandler([&failures](std::string_view message, const std::source_location&) {
-        ++failures;
-        throw std::logic_error(std::string(message));
-      });
-  EXPECT_THROW(data.Add("Hungry", true), std::logic_error);
-  engine::SetAssertHandler(previous);
-  EXPECT_EQ(failures, 1);
+  data.Add("Hungry", true, log);  // reported; the game goes on with the first entry
+  EXPECT_EQ(
+      capture.Count("[StateData] - The key 'Hungry' is already there; the first entry is kept "
+                    "(use OverrideValue to replace it)."),
+      1);
   EXPECT_TRUE(data.Holds("Hungry", false));
   StateData::OverrideValue("Hungry", true, data);
   EXPECT_TRUE(data.Holds("Hungry", true));
@@ -49,7 +46,8 @@ TEST(StateDataTest, ACopyIsItsOwnAndTheSharingFormIsNot) {
   auto shared = std::make_shared<StateData::Dictionary>();
   StateData first(shared);
   StateData second(shared);
-  first.Add("Seen", true);
+  engine::Log log;
+  first.Add("Seen", true, log);
   EXPECT_TRUE(second.Holds("Seen", true));
 
   StateData copy = first;
@@ -132,7 +130,7 @@ class ChaseTest : public test::SurvivalScene {
     InRange({target});
   }
 
-  void InRange(std::vector<engine::Object*> objects) {
+  void InRange(const std::vector<engine::Object*>& objects) {
     settings->m_Detection.StillInRangeTargets.clear();
     for (engine::Object* object : objects) {
       settings->m_Detection.StillInRangeTargets.emplace_back(object);
@@ -240,6 +238,32 @@ TEST_F(ChaseTest, TheBrainRunsTheChaseUntilTheAgentReachesThePlayer) {
   EXPECT_LT(apart, 1.5f);
   EXPECT_EQ(settings->m_Detection.LastChasedTarget.Get(), &player.GetObject());
   EXPECT_TRUE(brain->m_WorldState.Holds("Can Attack Player", true));
+}
+
+TEST_F(ChaseTest, AnAgentKilledMidChaseSendsItsDeathOnceAndStands) {
+  Build({0.0f, 0.0f, -8.0f}, {0.0f, 0.0f, 8.0f}, true);
+  Player({0.0f, 0.0f, 6.0f}, false);
+  engine::Object& agent = brain->GetObject();
+  auto& hub = agent.AddComponent<AIEventHandler>();
+  agent.AddComponent<GenericVitals>();
+  int deaths = 0;
+  hub.Death.AddListener(nullptr, [&deaths] { ++deaths; });
+  brain->m_Actions = {std::make_shared<Actions::Chase>()};
+  brain->SetEnabled(true);
+  Seconds(1.0);
+  ASSERT_TRUE(Running());
+
+  EXPECT_TRUE(hub.ChangeHealth.Try(HealthEventData(-200.0f)));
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(brain->Enabled());
+  EXPECT_EQ(brain->CurrentAction(), nullptr);
+  EXPECT_FALSE(Running());
+  Frames(1);
+  const glm::vec3 fallen = agent.GetTransform().Position();
+  Seconds(3.0);
+  EXPECT_EQ(agent.GetTransform().Position(), fallen);
+  EXPECT_FALSE(hub.ChangeHealth.Try(HealthEventData(-10.0f)));
+  EXPECT_EQ(deaths, 1);
 }
 
 TEST(AIAnimatorTest, AHitBlendsTheHitLayerByItsDamageAndHealingDoesNothing) {

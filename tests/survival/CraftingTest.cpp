@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,89 @@ TEST_F(CraftingTest, RowsThatTakeNoTimeStillHandOnToTheNextRow) {
   EXPECT_TRUE(inventory->CraftItem.Try(CraftData{instant, 1}));
   Seconds(2.1);
   EXPECT_EQ(Bag().Count("Twig"), 3);
+}
+
+TEST_F(CraftingTest, RequestsForNoItemsOrFewerAreRefusedAndTakeNothing) {
+  for (std::int32_t amount : {0, -2}) {
+    EXPECT_FALSE(Craft("Bandage", amount)) << amount;
+    EXPECT_EQ(Bag().Count("Rope"), 10) << amount;
+    EXPECT_TRUE(Texts().empty()) << amount;
+  }
+}
+
+TEST_F(CraftingTest, AHugeRequestTakesAllTheIngredientsThereAre) {
+  ASSERT_TRUE(Craft("Stone Axe", std::numeric_limits<std::int32_t>::max()));
+  EXPECT_EQ(Bag().Count("Wood"), 0);
+  EXPECT_EQ(Bag().Count("Stone"), 0);
+}
+
+// Requests made in the frame a row ends: the ended row, which goes only at the end of the frame,
+// must not hold up the queue.
+enum class SameFrame { AfterACancel, TwoInstantRows, FromACompleteListener };
+
+class SameFrameRequestTest : public CraftingTest, public testing::WithParamInterface<SameFrame> {
+ protected:
+  std::shared_ptr<ItemData> Twig() {
+    auto instant = std::make_shared<ItemData>();
+    instant->m_Name = "Twig";
+    instant->m_Id = 99;
+    instant->m_StackSize = 10;
+    return instant;
+  }
+};
+
+TEST_P(SameFrameRequestTest, StartsAtOnceAndLaterRequestsFollow) {
+  switch (GetParam()) {
+    case SameFrame::AfterACancel:
+      ASSERT_TRUE(Craft("Stone Axe", 1));
+      parent->GetComponentsInChildren<QueueElement>().front()->CancelCrafting();
+      break;
+    case SameFrame::TwoInstantRows:
+      ASSERT_TRUE(inventory->CraftItem.Try(CraftData{Twig(), 1}));
+      ASSERT_TRUE(inventory->CraftItem.Try(CraftData{Twig(), 1}));
+      EXPECT_EQ(Bag().Count("Twig"), 2);
+      break;
+    case SameFrame::FromACompleteListener: {
+      ASSERT_TRUE(Craft("Bandage", 1));
+      QueueElement* first = parent->GetComponentsInChildren<QueueElement>().front();
+      first->Complete.AddListener(nullptr, [this] { Craft("Bandage", 1); });
+      Seconds(2.1);
+      EXPECT_EQ(Bag().Count("Bandage"), 1);
+      break;
+    }
+  }
+  const std::int32_t before = Bag().Count("Bandage");
+  ASSERT_TRUE(Craft("Bandage", 1));
+  ASSERT_TRUE(Craft("Bandage", 1));
+  Seconds(2.1);
+  EXPECT_EQ(Bag().Count("Bandage"), before + 1);
+  Seconds(4.2);
+  const std::int32_t asked = GetParam() == SameFrame::FromACompleteListener ? 4 : 2;
+  EXPECT_EQ(Bag().Count("Bandage"), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameFrameRequestTest,
+                         testing::Values(SameFrame::AfterACancel, SameFrame::TwoInstantRows,
+                                         SameFrame::FromACompleteListener),
+                         [](const testing::TestParamInfo<SameFrame>& info) {
+                           switch (info.param) {
+                             case SameFrame::AfterACancel:
+                               return "AfterACancel";
+                             case SameFrame::TwoInstantRows:
+                               return "TwoInstantRows";
+                             case SameFrame::FromACompleteListener:
+                               return "FromACompleteListener";
+                           }
+                           return "";
+                         });
+
+TEST_F(CraftingTest, ARowWhoseInventoryIsGoneEndsWithoutAddingAnything) {
+  ASSERT_TRUE(Craft("Stone Axe", 2));
+  Seconds(1.0);
+  engine.Destroy(inventory->GetObject());
+  Frames(2);
+  EXPECT_TRUE(Texts().empty());
+  Seconds(11.0);  // long enough for both axes: nothing is made for the gone inventory
 }
 
 TEST(CraftingQueueSetupTest, WithoutAnInventoryEveryRequestFails) {

@@ -24,6 +24,7 @@ class Probe : public engine::Behaviour<Probe, PlayerBehaviour> {
   static void Describe(engine::TypeBuilder<Probe>& type) { type.Name("Probe"); }
   int deaths = 0;
   void On_Death() { ++deaths; }
+  bool Approve() { return true; }
 };
 
 class Screen : public engine::Behaviour<Screen, GUISystem::GUIBehaviour> {
@@ -128,6 +129,33 @@ TEST(EntityEventHandlerTest, ADestroyedListenerIsNotCalled) {
   engine.Destroy(watcher);
   engine.Step(0.01);
   hub.Death.Send();  // would reach freed memory if it were called
+}
+
+TEST(EntityEventHandlerTest, AnActivityWhoseApproversWereDestroyedHasNoTryer) {
+  engine::Engine engine;
+  engine::LogCapture log(engine.GetLog());
+  auto& hub = engine.CreateObject("Player").AddComponent<PlayerEventHandler>();
+  engine::Object& legs = engine.CreateObject("Legs");
+  auto& approver = legs.AddComponent<Probe>();
+  hub.Run.AddStartTryer(&approver, &Probe::Approve);
+  hub.Run.AddStopTryer(&approver, &Probe::Approve);
+  ASSERT_TRUE(hub.Run.TryStart());
+  engine.Destroy(legs);
+  engine.Step(0.01);
+
+  EXPECT_FALSE(hub.Run.TryStop());  // refused silently, as without stop tryers
+  EXPECT_TRUE(hub.Run.Active());
+  hub.Run.ForceStop();
+  EXPECT_FALSE(hub.Run.TryStart());
+  EXPECT_FALSE(hub.Run.Active());
+  EXPECT_EQ(log.Count("[Activity] - You tried to start an activity which has no tryer (if no one "
+                      "checks if the activity can start, it won't start)."),
+            1);
+
+  // A live approver beside the destroyed one decides alone.
+  auto& arms = engine.CreateObject("Arms").AddComponent<Probe>();
+  hub.Run.AddStartTryer(&arms, &Probe::Approve);
+  EXPECT_TRUE(hub.Run.TryStart());
 }
 
 TEST(MonoSingletonTest, FindsTheFirstActiveInstanceAndSearchesAgainWhenItIsGone) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace Thornvale {
 namespace {
 
 std::shared_ptr<const ItemData> Item(std::int32_t id, const char* name, std::int32_t stack,
-                                     std::vector<const char*> properties = {}) {
+                                     const std::vector<const char*>& properties = {}) {
   auto item = std::make_shared<ItemData>();
   item->m_Id = id;
   item->m_Name = name;
@@ -68,6 +69,37 @@ TEST_F(ItemHolderTest, AddingNothingToAnEmptyHolderLeavesACountZeroStack) {
   EXPECT_FALSE(holder.TryAddItem(a, 0, added));
   ASSERT_TRUE(holder.HasItem());
   EXPECT_EQ(holder.CurrentItem()->CurrentInStack(), 0);
+}
+
+TEST_F(ItemHolderTest, NegativeAmountsChangeNothing) {
+  std::int32_t added = -1;
+  EXPECT_FALSE(holder.TryAddItem(a, -5, added));
+  EXPECT_EQ(added, 0);
+  EXPECT_FALSE(holder.HasItem());
+
+  holder.TryAddItem(a, 3, added);
+  EXPECT_FALSE(holder.TryAddItem(a, -5, added));
+  EXPECT_EQ(added, 0);
+  std::int32_t removed = -1;
+  holder.RemoveFromStack(-2, removed);
+  EXPECT_EQ(removed, 0);
+  holder.RemoveFromStack(-2);
+  EXPECT_EQ(holder.CurrentItem()->CurrentInStack(), 3);
+}
+
+TEST_F(ItemHolderTest, HugeAmountsFillTheStackWithoutOverflow) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  std::int32_t added = 0;
+  holder.TryAddItem(a, 3, added);
+  EXPECT_TRUE(holder.TryAddItem(a, kMost, added));
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(holder.CurrentItem()->CurrentInStack(), 5);
+
+  ItemHolder sand;
+  sand.TryAddItem(Item(5, "Sand", kMost), 3, added);
+  EXPECT_TRUE(sand.TryAddItem(Item(5, "Sand", kMost), kMost, added));
+  EXPECT_EQ(added, kMost - 3);
+  EXPECT_EQ(sand.CurrentItem()->CurrentInStack(), kMost);
 }
 
 TEST_F(ItemHolderTest, RemovingAllEmptiesOnlyWithTheCountingForm) {
@@ -144,6 +176,14 @@ TEST(CollectionUtilsTest, AddsFirstFitAndRemovesAcrossHolders) {
   EXPECT_FALSE(x.HasItem());
   EXPECT_EQ(y.CurrentItem()->CurrentInStack(), 3);
   EXPECT_EQ(z.CurrentItem()->CurrentInStack(), 2);
+
+  // Negative amounts neither add nor remove.
+  CollectionUtils::AddItem(bigA, -3, {&x, &y, &z}, added);
+  EXPECT_EQ(added, 0);
+  EXPECT_FALSE(x.HasItem());
+  CollectionUtils::RemoveItems("A", -3, {&x, &y, &z}, removed);
+  EXPECT_EQ(removed, 0);
+  EXPECT_EQ(z.CurrentItem()->CurrentInStack(), 2);
 }
 
 class InventoryTest : public test::SurvivalScene {
@@ -200,6 +240,18 @@ TEST_F(InventoryTest, WornPiecesShowAndTheUnderwearComesBackWhenNothingForbidsIt
   EXPECT_FALSE(underwear->ActiveSelf());  // the cloak still forbids it
   Wear(1, "Hat");                         // no piece shows a hat: only the cloak goes
   EXPECT_FALSE(cloak->ActiveSelf());
+  EXPECT_TRUE(underwear->ActiveSelf());
+}
+
+TEST_F(InventoryTest, APieceWhoseHolderWentWithItsControllerForbidsNothing) {
+  Frames(1);
+  Wear(0, "Tunic");
+  ASSERT_FALSE(underwear->ActiveSelf());
+  engine.Destroy(*inventory);  // the character outlives the controller that dressed it
+  Frames(1);
+  EXPECT_FALSE(equipment->m_EquipmentPieces[0].CorrespondingHolder);
+  ItemHolder loose;
+  equipment->On_EquipmentChanged(&loose);
   EXPECT_TRUE(underwear->ActiveSelf());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "SurvivalScene.h"
@@ -13,8 +14,8 @@ class VitalsTest : public test::SurvivalScene {
  protected:
   VitalsTest() : hub(Player()) {
     // Objects made outside a scene build wake at once, which is all these tests need.
-    hub.ChangeHealth.AddListener(nullptr,
-                                 [this](HealthEventData data) { heard.push_back(data.Delta); });
+    hub.ChangeHealth.AddListener(
+        nullptr, [this](const HealthEventData& data) { heard.push_back(data.Delta); });
     hub.Health.AddChangeListener(nullptr, [this] { ++healthChanges; });
     Frames(1);  // the vitals take on ChangeHealth before their first frame
   }
@@ -53,8 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
                     HealthCase{"DeadRefusesHealing", 0.0f, 50.0f, 0.1f, false, 0.0f},
                     HealthCase{"DeadRefusesDamage", 0.0f, -5.0f, 0.1f, false, 0.0f},
                     HealthCase{"HealingClampsAtFull", 99.5f, 1.0f, 0.1f, true, 100.0f},
-                    HealthCase{"FullResistanceChangesNothing", 60.0f, -30.0f, 1.0f, true, 60.0f}),
+                    HealthCase{"FullResistanceChangesNothing", 60.0f, -30.0f, 1.0f, true, 60.0f},
+                    HealthCase{"ResistanceAboveOneHealsNothing", 60.0f, -30.0f, 1.5f, true, 60.0f},
+                    HealthCase{"ResistanceBelowZeroAddsNothing", 50.0f, -30.0f, -0.5f, true, 20.0f},
+                    HealthCase{"NotANumberIsRefused", 50.0f,
+                               std::numeric_limits<float>::quiet_NaN(), 0.1f, false, 50.0f}),
     [](const testing::TestParamInfo<HealthCase>& info) { return info.param.name; });
+
+TEST_F(VitalsTest, ARequestThatIsNotANumberIsReportedAndLeavesTheEntityMortal) {
+  EXPECT_FALSE(hub.ChangeHealth.Try(HealthEventData(std::numeric_limits<float>::quiet_NaN())));
+  EXPECT_EQ(game.Log().Count("[GenericVitals] - A health change that is not a number was refused."),
+            1);
+  EXPECT_TRUE(hub.ChangeHealth.Try(HealthEventData(-200.0f)));
+  EXPECT_EQ(hub.Health.Get(), 0.0f);
+}
 
 TEST_F(VitalsTest, RegenerationWaitsTwoSecondsAfterDamageThenRestoresTenPerSecond) {
   hub.ChangeHealth.Try(HealthEventData(-30.0f / 0.9f));  // 100 -> 70
