@@ -36,7 +36,7 @@ Result<void> AddWindowedModules(Engine& engine, const Game& game, const Headless
     return {};
   }
   Backends backends;
-  backends.store = {options.folders.saveFolder, game.store};
+  backends.store = {options.folders.saveFolder, game.store, {}};
   backends.assetsFolder = options.folders.assetsFolder;
   backends.audio = OpenSoundDevice(engine.GetLog());
   backends.links = std::make_unique<DesktopLinkBackend>(engine.GetLog());
@@ -130,7 +130,8 @@ class WindowedPlatform final : public HostPlatform {
 std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
                                const WindowOptions& window, std::ostream& out, std::ostream& err,
                                std::string& whyNot) {
-  Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::Open(game.programName, window.size);
+  Result<std::unique_ptr<SdlWindow>> opened =
+      SdlWindow::Open(game.programName, window.size, GlProfile::Core33);
   if (!opened) {
     whyNot = opened.Error();
     return std::nullopt;

@@ -60,7 +60,10 @@ for name in zlib libpng1.6 freetype libsdl2 bullet recastnavigation sqlite3 tiny
       cmake_library libpng1.6 -DPNG_SHARED=OFF -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
         -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" ;;
     freetype)
-      cmake_library freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+      # Against the zlib above: without it FreeType compiles in a copy of its own, whose symbols
+      # clash with zlib's at the link.
+      cmake_library freetype -DFT_REQUIRE_ZLIB=ON -DZLIB_INCLUDE_DIR="$prefix/include" \
+        -DZLIB_LIBRARY="$prefix/lib/libz.a" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
         -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON ;;
     libsdl2)
       # Video, events and audio on the browser's canvas and Web Audio; no threads.
