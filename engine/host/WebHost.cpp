@@ -12,6 +12,9 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/ads/AdsSdk.h"
 #include "engine/ads/HouseAdProvider.h"
@@ -190,8 +193,8 @@ std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
 
 }  // namespace engine
 
-// What the page's test reads of the running game: the scene, where a button is, stored values.
-// Positions are in the canvas's CSS pixels from its top-left corner.
+// What the page's test reads of the running game: the scene, where an object is on the canvas,
+// the stored values, the frames stepped. Positions are the canvas's CSS pixels from its top left.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* tallgrass_active_scene() {
@@ -200,8 +203,9 @@ EMSCRIPTEN_KEEPALIVE const char* tallgrass_active_scene() {
   return scene.c_str();
 }
 
-// Writes the centre of the active object at `path` into xy[0], xy[1]; 0 when there is none.
-EMSCRIPTEN_KEEPALIVE int tallgrass_object_centre(const char* path, float* xy) {
+// Writes the rect of the active object at `path` as left, top, width, height into `rect`; 0
+// when no active object there has a RectTransform.
+EMSCRIPTEN_KEEPALIVE int tallgrass_object_rect(const char* path, float* rect) {
   if (!engine::pageEngine) {
     return 0;
   }
@@ -210,28 +214,42 @@ EMSCRIPTEN_KEEPALIVE int tallgrass_object_centre(const char* path, float* xy) {
   if (!object) {
     return 0;
   }
-  engine::Result<engine::RectTransform*> rect = engine::FindComponentOf<engine::RectTransform>(
+  engine::Result<engine::RectTransform*> transform = engine::FindComponentOf<engine::RectTransform>(
       **object, "RectTransform", engine::Scope::Active);
-  if (!rect) {
+  if (!transform) {
     return 0;
   }
   const glm::vec2 screen = engine::pageEngine->Get<engine::EventSystem>().ScreenSize();
-  const glm::vec2 centre = (*rect)->Centre();
+  const engine::Rect onScreen = (*transform)->ScreenRect();
   double cssWidth = 0.0;
   double cssHeight = 0.0;
   emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
-  xy[0] = centre.x / screen.x * static_cast<float>(cssWidth);
-  xy[1] = (screen.y - centre.y) / screen.y * static_cast<float>(cssHeight);
+  const float toCssX = static_cast<float>(cssWidth) / screen.x;
+  const float toCssY = static_cast<float>(cssHeight) / screen.y;
+  rect[0] = onScreen.x * toCssX;
+  rect[1] = (screen.y - onScreen.y - onScreen.height) * toCssY;
+  rect[2] = onScreen.width * toCssX;
+  rect[3] = onScreen.height * toCssY;
   return 1;
 }
 
-// The stored int under `key`, or `fallback` when there is none.
-EMSCRIPTEN_KEEPALIVE int tallgrass_stored_int(const char* key, int fallback) {
-  if (!engine::pageEngine) {
-    return fallback;
+// Every stored value as a JSON object (key: number or text), as the store holds it now.
+EMSCRIPTEN_KEEPALIVE const char* tallgrass_stored_values() {
+  static std::string text;
+  nlohmann::json values = nlohmann::json::object();
+  if (engine::StoreModule* store =
+          engine::pageEngine ? engine::pageEngine->Find<engine::StoreModule>() : nullptr) {
+    for (const engine::KeyValueStore::Entry& entry : store->Store().Entries()) {
+      std::visit([&](const auto& value) { values[entry.key] = value; }, entry.value);
+    }
   }
-  engine::StoreModule* store = engine::pageEngine->Find<engine::StoreModule>();
-  return store ? store->Store().GetInt(key, fallback) : fallback;
+  text = values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return text.c_str();
+}
+
+// Frames the engine has stepped since the page opened.
+EMSCRIPTEN_KEEPALIVE double tallgrass_frame_count() {
+  return engine::pageEngine ? static_cast<double>(engine::pageEngine->Time().FrameCount()) : 0.0;
 }
 
 }  // extern "C"
