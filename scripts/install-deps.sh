@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy-16
   libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
-  emscripten dpkg-dev chromium brotli python3
+  emscripten dpkg-dev chromium python3
 )
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -25,7 +25,7 @@ class SdlWindow {
   /// Opens a window of `size` pixels titled `title` with a `profile` context; fails with one
   /// line saying why (no display, no such GL).
   static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, glm::ivec2 size,
-                                                 GlProfile profile);
+                                                 GlProfile profile = GlProfile::Core33);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -130,8 +130,7 @@ class WindowedPlatform final : public HostPlatform {
 std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
                                const WindowOptions& window, std::ostream& out, std::ostream& err,
                                std::string& whyNot) {
-  Result<std::unique_ptr<SdlWindow>> opened =
-      SdlWindow::Open(game.programName, window.size, GlProfile::Core33);
+  Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::Open(game.programName, window.size);
   if (!opened) {
     whyNot = opened.Error();
     return std::nullopt;
