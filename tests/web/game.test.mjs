@@ -160,8 +160,12 @@ test("the page opens on the main menu with its privacy notice", async () => {
   await waitForScene("MainMenu");
   await waitForObject("AcceptPrivacyPolicy");
   console.log(`figure: page open to the menu in ${Date.now() - opened} ms`);
-  const loading = await page.$eval("#loading", (bar) => getComputedStyle(bar).display);
-  assert.equal(loading, "none", "the loading bar is gone once the game runs");
+  const bar = await page.$eval("#loading", (loading) => ({
+    shown: getComputedStyle(loading).display,
+    filled: document.getElementById("loading-bar").style.width,
+  }));
+  assert.equal(bar.filled, "100%", "the loading bar filled as the data came in");
+  assert.equal(bar.shown, "none", "and it is gone once the game runs");
 });
 
 test("hiding the page commits the save to IndexedDB", async () => {
@@ -267,6 +271,26 @@ test("a reload keeps every stored value", async () => {
   // The menu counts its visits in rateUs: the reload's visit is one more.
   assert.deepEqual(await storedValues(), { ...kept, rateUs: kept.rateUs + 1 });
   assert.equal(await objectRect("AcceptPrivacyPolicy"), null, "the notice stays accepted");
+});
+
+test("without WebGL 2 the page says so and loads nothing of the game", async () => {
+  const bare = await browser.newPage();
+  try {
+    await bare.evaluateOnNewDocument(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const requested = [];
+    bare.on("request", (request) => requested.push(new URL(request.url()).pathname));
+    await bare.goto(server.url, { waitUntil: "networkidle0" });
+    const message = await bare.$eval("#message", (box) => box.textContent);
+    assert.match(message, /needs WebGL 2/);
+    assert.deepEqual(requested, ["/"]);
+  } finally {
+    await bare.close();
+  }
 });
 
 test("the page reported no console error and no uncaught exception", () => {
