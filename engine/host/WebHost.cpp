@@ -183,8 +183,11 @@ std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
   Result<std::unique_ptr<SdlWindow>> opened =
       SdlWindow::Open(game.programName, size, GlProfile::Es30);
   if (!opened) {
-    whyNot = opened.Error();
-    return std::nullopt;
+    // No falling back to a headless run here: its blocking loop would freeze the page. The
+    // page shows this line instead.
+    (void)whyNot;
+    err << game.programName << ": " << opened.Error() << std::endl;
+    return kRunFailed;
   }
   // Leaked on purpose: the page's main loop outlives this call (see RunFor).
   auto* platform = new WebPlatform(*opened->release(), window);
