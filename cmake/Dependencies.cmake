@@ -1,3 +1,8 @@
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
+
 # Every third-party library, found here and only here, each as an imported target. All come from
 # Debian packages (see scripts/install-deps.sh): a package's own CMake config where it ships one
 # with targets, pkg-config where it ships only a .pc file (SQLite, Bullet), and Recast/Detour,

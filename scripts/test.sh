@@ -3,7 +3,8 @@
 # as errors: a Debug build, a build under the address and undefined-behaviour sanitizers, and
 # the optimised Release build that the game and the benchmarks are played and measured with;
 # after the Debug build, clang-tidy checks the project's own code (any finding fails the run).
-# Last, the navigation cache reader is fuzzed for a few seconds (clang's libFuzzer).
+# Then the browser build is made and played in headless Chromium (tests/web); last, the
+# navigation cache reader is fuzzed for a few seconds (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -32,6 +33,11 @@ for config in Debug Sanitize Release; do
     fi
   fi
 done
+echo "== Browser build and its test"
+# The page built for WebAssembly (its libraries once per source version, at most 4 jobs: the
+# wasm builds are heavy) and played in headless Chromium.
+TALLGRASS_WEB_JOBS=$(( jobs < 4 ? jobs : 4 )) scripts/build-web.sh
+(cd tests/web && node --test)
 echo "== Fuzzing the navigation cache reader"
 # Over the committed corpus of real tiles; what the fuzzer adds goes to a scratch folder, and a
 # crash or a hang fails the run (the input is left in build/fuzz/).

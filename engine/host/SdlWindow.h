@@ -1,6 +1,6 @@
 #pragma once
-/// The game's window: SDL2 with an OpenGL 3.3 core context (the phone build asks for
-/// OpenGL ES 3.0 instead), vsync, resizable, F11 for fullscreen.
+/// The game's window: SDL2 with an OpenGL 3.3 core context on the desktop, OpenGL ES 3.0
+/// (WebGL 2) in the browser and on phones; vsync, resizable, F11 for fullscreen.
 
 #include <memory>
 #include <optional>
@@ -16,12 +16,16 @@ namespace engine {
 class Engine;
 class Renderer;
 
+/// The GL a window's context speaks.
+enum class GlProfile { Core33, Es30 };
+
 /// An open window with its GL context current on the calling thread.
 class SdlWindow {
  public:
-  /// Opens a window of `size` pixels titled `title`; fails with one line saying why (no
-  /// display, no OpenGL 3.3).
-  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, glm::ivec2 size);
+  /// Opens a window of `size` pixels titled `title` with a `profile` context; fails with one
+  /// line saying why (no display, no such GL).
+  static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, glm::ivec2 size,
+                                                 GlProfile profile = GlProfile::Core33);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

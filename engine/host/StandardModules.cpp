@@ -26,6 +26,7 @@ Result<void> AddStandardModules(Engine& engine, Backends backends) {
   if (!opened) {
     return std::move(opened).TakeFailure();
   }
+  (*opened)->SetCommittedHook(std::move(backends.store.committed));
   engine.AddModule(std::make_unique<StoreModule>(std::move(*opened)));
   engine.AddModule(std::make_unique<EventSystem>(engine));
   engine.AddModule(std::make_unique<Keyboard>());
@@ -43,6 +44,7 @@ Result<void> AddStandardModules(Engine& engine, Backends backends) {
   engine.AddModule(std::make_unique<ModelLibrary>(engine));
   engine.AddModule(std::make_unique<Physics>(engine));
   NavMeshOptions navigation;
+  navigation.buildThreads = backends.navBuildThreads;
   navigation.cacheFolder = backends.store.folder / "navcache";
   engine.AddModule(std::make_unique<NavMesh>(engine, navigation));
   engine.AddModule(std::make_unique<Minimap>());

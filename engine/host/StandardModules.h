@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "engine/ads/AdProvider.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Result.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Network.h"
 #include "engine/store/KeyValueStore.h"
@@ -28,6 +30,8 @@ struct Backends {
     std::filesystem::path folder;
     /// What the store knows of the program whose saves it holds.
     StoreOptions options;
+    /// Called after every commit that reached the save file; empty: nothing.
+    std::function<void()> committed;
   };
   Store store;
   /// The game's packaged data folder, read by Assets.
@@ -43,6 +47,8 @@ struct Backends {
   std::unique_ptr<LinkBackend> links;
   /// Serves the ads; must not be null.
   std::unique_ptr<AdProvider> ads;
+  /// Threads that build a navigation mesh the cache does not have, 1 to 64 (the browser has one).
+  std::int32_t navBuildThreads = NavMeshOptions{}.buildThreads;
 };
 
 /// Adds the standard modules to `engine`, in this order: the store opened in

@@ -36,7 +36,7 @@ Result<void> AddWindowedModules(Engine& engine, const Game& game, const Headless
     return {};
   }
   Backends backends;
-  backends.store = {options.folders.saveFolder, game.store};
+  backends.store = {options.folders.saveFolder, game.store, {}};
   backends.assetsFolder = options.folders.assetsFolder;
   backends.audio = OpenSoundDevice(engine.GetLog());
   backends.links = std::make_unique<DesktopLinkBackend>(engine.GetLog());

@@ -31,6 +31,8 @@ inline constexpr double kLongestFrameSeconds = 0.1;
 /// and size give the same pictures, and may take `screenshot FILE`s. Losing the focus suspends
 /// the game (the store commits) and waits; closing the window quits. Returns nullopt, with
 /// `whyNot` set to one line, when no window can be opened (no display): nothing has run then.
+/// In the browser build the canvas is the window, and a canvas without WebGL 2 fails the run
+/// with that line on `err` instead (the page shows it).
 std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
                                const WindowOptions& window, std::ostream& out, std::ostream& err,
                                std::string& whyNot);

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/IoFailureVfs.h"
 #include "engine/store/SetAside.h"
 
@@ -57,15 +58,6 @@ std::string QuotedKey(std::string_view key) {
   text += key.size() > kShown ? "...'" : "'";
   return text;
 }
-
-std::string Quoted(const std::filesystem::path& path) {
-  std::string text = "'";
-  text += path.string();
-  text += "'";
-  return text;
-}
-
-std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
 // SQLite's own message plus the refused system call behind it: "disk I/O error" alone does not
 // tell a full disk from a read-only one.
@@ -212,94 +204,6 @@ struct OpenProblem {
 };
 
 }  // namespace
-
-class KeyValueStore::FolderLock {
- public:
-  // In a folder this process may not write, an existing lock file is locked through a read-only
-  // descriptor; without one there is nothing to lock (a writer would have made one), and the
-  // store only reads.
-  static Result<std::unique_ptr<FolderLock>> Acquire(const std::filesystem::path& folder,
-                                                     const StoreOptions& options, bool readOnly);
-  // Closing the only descriptor of the lock file releases the flock.
-  ~FolderLock() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-
-  // A lock file deleted (or replaced) while the store is open no longer keeps anyone out: a
-  // second process takes a fresh one and writes. Committing over its writes would lose them.
-  Result<void> StillHeld() const;
-
- private:
-  FolderLock(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
-  int fd_;
-  std::filesystem::path path_;
-};
-
-Result<std::unique_ptr<KeyValueStore::FolderLock>> KeyValueStore::FolderLock::Acquire(
-    const std::filesystem::path& folder, const StoreOptions& options, bool readOnly) {
-  std::filesystem::path lockPath = folder / kLockFileName;
-  int fd = readOnly ? ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC)
-                    : ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0 && readOnly && errno == ENOENT) {
-    return std::unique_ptr<FolderLock>(new FolderLock(-1, std::move(lockPath)));
-  }
-  if (fd < 0) {
-    return Failure{"cannot open the lock file " + Quoted(lockPath) + ": " + ErrnoText(errno)};
-  }
-  // flock belongs to the open file description, so a second store in this same process is
-  // refused too: two stores on one file would silently overwrite each other's commits.
-  int result = 0;
-  do {
-    result = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (result != 0 && errno == EINTR);
-  if (result != 0) {
-    int lockError = errno;
-    std::string error;
-    if (lockError == EWOULDBLOCK) {
-      std::array<char, 32> text{};
-      ssize_t bytes = ::pread(fd, text.data(), text.size() - 1, 0);
-      long holder = bytes > 0 ? std::strtol(text.data(), nullptr, 10) : 0;
-      if (holder == static_cast<long>(::getpid())) {
-        error = "the save folder " + Quoted(folder) + " is already open in this process";
-      } else {
-        error = "the save folder " + Quoted(folder) + " is in use by another " +
-                options.productName + " process";
-        if (holder > 0) {
-          error += " (pid " + std::to_string(holder) + ")";
-        }
-      }
-    } else {
-      error = "cannot lock the save folder " + Quoted(folder) + ": " + ErrnoText(lockError);
-    }
-    ::close(fd);
-    return Failure{std::move(error)};
-  }
-  // The pid only improves the message above; failing to write it changes nothing else.
-  if (!readOnly && ::ftruncate(fd, 0) == 0) {
-    std::string pid = std::to_string(::getpid()) + "\n";
-    [[maybe_unused]] ssize_t written = ::pwrite(fd, pid.data(), pid.size(), 0);
-  }
-  return std::unique_ptr<FolderLock>(new FolderLock(fd, std::move(lockPath)));
-}
-
-Result<void> KeyValueStore::FolderLock::StillHeld() const {
-  if (fd_ < 0) {
-    return {};
-  }
-  struct stat held {};
-  struct stat atPath {};
-  if (::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &atPath) == 0 &&
-      held.st_dev == atPath.st_dev && held.st_ino == atPath.st_ino) {
-    return {};
-  }
-  return Failure{"the lock file " + Quoted(path_) +
-                 " was removed or replaced while the store was open, so another process may "
-                 "be writing to the save folder"};
-}
 
 class KeyValueStore::Database {
  public:
@@ -526,7 +430,7 @@ std::unique_ptr<KeyValueStore::Database> KeyValueStore::Database::Open(
   }
   if (!readOnly && database->journalMode_ != "wal") {
     // Happens on file systems without shared memory; FULL sync still keeps commits durable.
-    log.Warning("Preferences file " + Quoted(file) + " runs in journal mode '" +
+    log.Warning("Preferences file " + QuotedPath(file) + " runs in journal mode '" +
                 database->journalMode_ + "' instead of WAL");
   }
   if (fresh) {
@@ -606,7 +510,7 @@ KeyValueStore::KeyValueStore(std::filesystem::path filePath, Log& log,
 KeyValueStore::~KeyValueStore() {
   if (HasPendingChanges()) {
     log_.Warning("Preferences: " + std::to_string(PendingCount()) + " unsaved changes to " +
-                 Quoted(filePath_) + " dropped on close");
+                 QuotedPath(filePath_) + " dropped on close");
   }
 }
 
@@ -619,7 +523,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
     error = std::make_error_code(std::errc::not_a_directory);
   }
   if (error) {
-    return Failure{"cannot create the save folder " + Quoted(folder) + ": " + error.message()};
+    return Failure{"cannot create the save folder " + QuotedPath(folder) + ": " + error.message()};
   }
 
   // A save on read-only media, or another user's, can still be read; commits then fail.
@@ -637,16 +541,17 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
   if (!database && problem.outcome == OpenOutcome::Damaged) {
     const Result<std::filesystem::path> aside = SetAside(file, SetAsideStamp());
     if (!aside) {
-      return Failure{"preferences file " + Quoted(file) + " is not a valid store (" +
+      return Failure{"preferences file " + QuotedPath(file) + " is not a valid store (" +
                      problem.detail + ") and could not be moved aside: " + aside.Error()};
     }
     SyncFolder(folder);
-    log.Warning("Preferences file " + Quoted(file) + " is not a valid store (" + problem.detail +
-                "); kept it as " + Quoted(*aside) + " and started a fresh store");
+    log.Warning("Preferences file " + QuotedPath(file) + " is not a valid store (" +
+                problem.detail + "); kept it as " + QuotedPath(*aside) +
+                " and started a fresh store");
     database = Database::Open(file, readOnly, options, log, values, problem);
   }
   if (!database) {
-    return Failure{"cannot open the preferences file " + Quoted(file) + ": " + problem.detail};
+    return Failure{"cannot open the preferences file " + QuotedPath(file) + ": " + problem.detail};
   }
   return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(file), log, std::move(*lock),
                                                           std::move(database), std::move(values)));
@@ -751,7 +656,7 @@ Result<void> KeyValueStore::Save() {
     committed = database_->Commit(deleteAllPending_, dirtyKeys_, values_);
   }
   if (!committed) {
-    std::string message = "Could not save preferences to " + Quoted(filePath_) + ": " +
+    std::string message = "Could not save preferences to " + QuotedPath(filePath_) + ": " +
                           committed.Error() + "; " + std::to_string(PendingCount()) +
                           " pending changes kept for the next save";
     log_.Error(message);
@@ -759,6 +664,9 @@ Result<void> KeyValueStore::Save() {
   }
   dirtyKeys_.clear();
   deleteAllPending_ = false;
+  if (committed_) {
+    committed_();
+  }
   return {};
 }
 

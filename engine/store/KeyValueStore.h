@@ -96,6 +96,9 @@ class KeyValueStore {
   /// and the next Save retries them. Succeeds at once when nothing is pending.
   Result<void> Save();
 
+  /// Calls `hook` after every commit that reached the store's file from now on (empty: none).
+  /// The browser host copies the save to IndexedDB from here: its files live in page memory.
+  void SetCommittedHook(std::function<void()> hook) { committed_ = std::move(hook); }
   /// True while some change has not been committed by Save.
   bool HasPendingChanges() const { return deleteAllPending_ || !dirtyKeys_.empty(); }
 
@@ -118,6 +121,7 @@ class KeyValueStore {
 
   std::filesystem::path filePath_;
   Log& log_;
+  std::function<void()> committed_;
   // Declared before the database so the lock is released only after the file is closed.
   std::unique_ptr<FolderLock> lock_;
   std::unique_ptr<Database> database_;

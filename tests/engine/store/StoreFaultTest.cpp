@@ -422,6 +422,33 @@ TEST_F(StoreFaultTest, RefusedWritesKeepTheChangesPendingUntilASaveSucceeds) {
   EXPECT_FALSE((*reopened)->HasKey("doomed"));
 }
 
+// The browser copies the save out of page memory from this hook: it must hear every commit
+// that is in the file, and only those.
+TEST_F(StoreFaultTest, TheCommittedHookHearsEveryCommitInTheFileAndNoOther) {
+  auto opened = Open();
+  ASSERT_TRUE(opened) << test::ErrorOf(opened);
+  KeyValueStore& store = **opened;
+  std::vector<std::int64_t> layoutRowsSeen;
+  store.SetCommittedHook([&] { layoutRowsSeen.push_back(CountOnDisk(DbPath(), "layout")); });
+
+  ASSERT_TRUE(store.Save());
+  EXPECT_TRUE(layoutRowsSeen.empty()) << "nothing was pending, so nothing was committed";
+
+  store.SetInt("score", 1);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(layoutRowsSeen, std::vector<std::int64_t>{0});
+
+  store.SetString("layout", std::string(1 << 20, 'L'));
+  {
+    FileSizeLimit limit(256 * 1024);
+    EXPECT_FALSE(store.Save());
+  }
+  EXPECT_EQ(layoutRowsSeen, std::vector<std::int64_t>{0}) << "a refused commit is not heard";
+
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(layoutRowsSeen, (std::vector<std::int64_t>{0, 1})) << "heard once it is in the file";
+}
+
 TEST_F(StoreFaultTest, TheModuleRemembersARefusedCommitUntilOneSucceeds) {
   auto opened = Open();
   ASSERT_TRUE(opened) << test::ErrorOf(opened);
