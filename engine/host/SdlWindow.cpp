@@ -28,7 +28,8 @@ struct SdlWindow::Handles {
   }
 };
 
-Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm::ivec2 size) {
+Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm::ivec2 size,
+                                                   GlContext context) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return Failure{std::string("no display (") + SDL_GetError() + ")"};
   }
@@ -39,9 +40,11 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     return Failure{"no display (only SDL's " + driver + " video driver)"};
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  const bool es = context == GlContext::Es30;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   handles->window =
@@ -52,7 +55,8 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm
   }
   handles->context = SDL_GL_CreateContext(handles->window);
   if (!handles->context) {
-    return Failure{std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")"};
+    return Failure{std::string(es ? "no OpenGL ES 3.0 context (" : "no OpenGL 3.3 core context (") +
+                   SDL_GetError() + ")"};
   }
   // Vsync where the driver offers it; without, frames simply come as fast as they are drawn.
   SDL_GL_SetSwapInterval(1);

@@ -126,16 +126,20 @@ float HueLikeness(glm::vec3 a, glm::vec3 b) {
   return glm::dot(glm::normalize(a + 1e-4f), glm::normalize(b + 1e-4f));
 }
 
-class ScreenshotTest : public ::testing::Test {
+// Every picture on both contexts the game draws with: desktop OpenGL and the phone's OpenGL ES.
+class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
  protected:
   void SetUp() override {
     engine::Result<std::unique_ptr<engine::SdlWindow>> window =
-        engine::SdlWindow::Open("Tallgrass screenshots", kSize);
+        engine::SdlWindow::Open("Tallgrass screenshots", kSize, GetParam());
     ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
     window_ = std::move(*window);
     engine::Engine& engine = game_.Engine();
     engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
-    renderer_ = &engine.AddModule(std::make_unique<engine::Renderer>(engine, kSize, nullptr));
+    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
+        engine::Renderer::Create(engine, kSize, nullptr);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    renderer_ = &engine.AddModule(std::move(*renderer));
     ASSERT_TRUE(RegisterAll(engine));
   }
 
@@ -157,7 +161,8 @@ class ScreenshotTest : public ::testing::Test {
   }
   engine::Picture Shoot(const std::string& name) {
     engine::Picture picture = renderer_->ReadFrame();
-    EXPECT_TRUE(engine::WritePng(name + ".png", picture));
+    const char* context = GetParam() == engine::GlContext::Es30 ? "-gles" : "";
+    EXPECT_TRUE(engine::WritePng(name + context + ".png", picture));
     return picture;
   }
   // The menu, past its first-launch privacy notice.
@@ -193,7 +198,7 @@ class ScreenshotTest : public ::testing::Test {
   engine::Renderer* renderer_ = nullptr;
 };
 
-TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
+TEST_P(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   OpenMainMenu();
   const engine::Picture menu = Shoot("menu");
   EXPECT_GT(DistinctColours(menu), 20u) << "not one flat colour";
@@ -206,7 +211,7 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
 }
 
-TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
+TEST_P(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
   OpenMainMenu();
   Click("btn_Play");
   const engine::Picture levels = Shoot("levels");
@@ -217,7 +222,7 @@ TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
   EXPECT_GT(glm::length(open - locked), 0.15f) << "a locked level looks disabled";
 }
 
-TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
+TEST_P(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   game_.Store().SetInt(game::keys::kLevel, 1);
   game_.Engine().LoadScene("GamePlay");
   game_.Seconds(1.0);
@@ -249,7 +254,7 @@ TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   EXPECT_LT(Share(renderer_->ReadFrame(), tally, light), 0.005f);
 }
 
-TEST_F(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
+TEST_P(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
   for (const char* kind : {"Boar", "Stag", "Cow"}) {
     SCOPED_TRACE(kind);
     engine::Object& animal = FaceAnimal(kind, 5.0f);
@@ -292,7 +297,7 @@ TEST_F(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
   }
 }
 
-TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
+TEST_P(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
   FaceAnimal("Cow", 12.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
@@ -331,7 +336,7 @@ TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
       << "gone a few frames later";
 }
 
-TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
+TEST_P(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
   FaceAnimal("Stag", 40.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
@@ -358,7 +363,7 @@ TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
   EXPECT_LT(Share(renderer_->ReadFrame(), corner, black), 0.01f);
 }
 
-TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
+TEST_P(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
   FaceAnimal("Cow", 14.0f);
   game_.Store().SetInt(game::keys::kGrenade, 1);
   auto& hands = *Find("Player").GetComponent<kit::PlayerWeapons>();
@@ -380,7 +385,7 @@ TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
   EXPECT_FALSE(engine::FindObject(game_.Engine(), "BlastLook", engine::Scope::Active));
 }
 
-TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
+TEST_P(ScreenshotTest, TheSameRunGivesTheSamePicture) {
   const auto shoot = [this] {
     // The same seed for both runs: the animals' wanderings are drawn from it.
     game_.Engine().GetRandom().Seed(7);
@@ -391,6 +396,13 @@ TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
   };
   EXPECT_EQ(shoot(), shoot());
 }
+
+INSTANTIATE_TEST_SUITE_P(Contexts, ScreenshotTest,
+                         ::testing::Values(engine::GlContext::Core33, engine::GlContext::Es30),
+                         [](const ::testing::TestParamInfo<engine::GlContext>& info) {
+                           return info.param == engine::GlContext::Es30 ? "OpenGlEs30"
+                                                                        : "OpenGl33Core";
+                         });
 
 }  // namespace
 }  // namespace scenes::test
