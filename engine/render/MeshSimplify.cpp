@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <meshoptimizer.h>
@@ -41,11 +42,18 @@ Mesh SimplifiedMesh(const MeshData& mesh, float share) {
                             remap.data());
   std::vector<unsigned> indices(indexCount);
   meshopt_remapIndexBuffer(indices.data(), mesh.indices.data(), indexCount, remap.data());
+  // Which way the surface faced around each joined corner, to keep collapsed triangles facing
+  // out.
+  std::vector<glm::vec3> facing(welded, glm::vec3(0.0f));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (remap[i] != ~0u) {
+      facing[remap[i]] += mesh.vertices[i].normal;
+    }
+  }
 
-  const auto target =
-      static_cast<std::size_t>(std::max(3.0f, std::floor(static_cast<float>(indexCount / 3) *
-                                                         std::clamp(share, 0.0f, 1.0f))) *
-                               3.0f);
+  const auto triangles = static_cast<std::size_t>(
+      std::floor(static_cast<float>(indexCount / 3) * std::clamp(share, 0.0f, 1.0f)));
+  const std::size_t target = std::min(indexCount, std::max<std::size_t>(triangles, 1) * 3);
   std::vector<unsigned> simplified(indexCount);
   std::size_t kept =
       meshopt_simplify(simplified.data(), indices.data(), indexCount, &corners[0].position.x,
@@ -61,16 +69,23 @@ Mesh SimplifiedMesh(const MeshData& mesh, float share) {
 
   auto result = std::make_shared<MeshData>();
   for (std::size_t i = 0; i + 2 < kept; i += 3) {
-    const WeldKey& a = corners[simplified[i]];
-    const WeldKey& b = corners[simplified[i + 1]];
-    const WeldKey& c = corners[simplified[i + 2]];
-    const glm::vec3 across = glm::cross(b.position - a.position, c.position - a.position);
+    const WeldKey* a = &corners[simplified[i]];
+    const WeldKey* b = &corners[simplified[i + 1]];
+    const WeldKey* c = &corners[simplified[i + 2]];
+    glm::vec3 across = glm::cross(b->position - a->position, c->position - a->position);
     const float area = glm::length(across);
     if (!(area > 0.0f)) {
       continue;
     }
+    // Clustering may fold a triangle over: turn it back to face where its corners faced.
+    const glm::vec3 before =
+        facing[simplified[i]] + facing[simplified[i + 1]] + facing[simplified[i + 2]];
+    if (glm::dot(across, before) < 0.0f) {
+      std::swap(b, c);
+      across = -across;
+    }
     const glm::vec3 normal = across / area;
-    for (const WeldKey* corner : {&a, &b, &c}) {
+    for (const WeldKey* corner : {a, b, c}) {
       result->indices.push_back(static_cast<std::uint32_t>(result->vertices.size()));
       result->vertices.push_back({corner->position, normal, corner->colour, corner->node});
     }
