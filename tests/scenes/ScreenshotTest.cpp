@@ -16,10 +16,12 @@
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -395,6 +397,33 @@ TEST_P(ScreenshotTest, TheSameRunGivesTheSamePicture) {
     return renderer_->ReadFrame().rgba;
   };
   EXPECT_EQ(shoot(), shoot());
+}
+
+TEST_P(ScreenshotTest, AShaderTheDriverRefusesIsOneLineNamingItAndTheDriversLog) {
+  const struct {
+    const char* what;
+    const char* vertex;
+    const char* fragment;
+    const char* says;
+  } cases[] = {
+      {"compile", engine::shaders::kScreenVertex, "void main() { undeclared = 1.0; }\n",
+       "the broken fragment shader does not compile: "},
+      {"link", engine::shaders::kScreenVertex,
+       "out vec4 colour;\nvec4 Defined();\nvoid main() { colour = Defined(); }\n",
+       "the broken shaders do not link: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      engine::GlProgram program("broken", c.vertex, c.fragment);
+      ADD_FAILURE() << "the driver took it";
+    } catch (const engine::ShaderError& error) {
+      const std::string line = error.what();
+      EXPECT_EQ(line.rfind(c.says, 0), 0u) << line;
+      EXPECT_GT(line.size(), std::string(c.says).size()) << "the driver's log follows";
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, ScreenshotTest,
