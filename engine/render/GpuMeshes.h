@@ -45,8 +45,6 @@ class GpuMeshes {
   void Forget(const InstancedBatch& batch);
   /// Frees the copies of meshes nobody holds any more.
   void Sweep();
-  /// Number of meshes with a GPU copy.
-  std::size_t MeshCount() const { return meshes_.size(); }
 
  private:
   struct MeshEntry {
