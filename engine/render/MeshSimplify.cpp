@@ -51,8 +51,9 @@ Mesh SimplifiedMesh(const MeshData& mesh, float share) {
     }
   }
 
+  const std::size_t triangleCount = indexCount / 3;
   const auto triangles = static_cast<std::size_t>(
-      std::floor(static_cast<float>(indexCount / 3) * std::clamp(share, 0.0f, 1.0f)));
+      std::floor(static_cast<float>(triangleCount) * std::clamp(share, 0.0f, 1.0f)));
   const std::size_t target = std::min(indexCount, std::max<std::size_t>(triangles, 1) * 3);
   std::vector<unsigned> simplified(indexCount);
   std::size_t kept =
