@@ -1,11 +1,12 @@
 // Level 1 replayed thirty times in a window: what a play made on the GPU side (the ground, the
-// instance lists) is freed with its scene, so the process's memory stays where it was. Reads the
-// resident set size from /proc/self/statm.
+// instance lists) is freed with its scene, so the process's memory stays where it was after the
+// first replay. Reads the resident set size from /proc/self/statm.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -49,16 +50,17 @@ TEST(ReplayMemoryTest, ReplayingLevelOneKeepsItsMemoryFlat) {
     engine.LoadScene("GamePlay");
     game.Frames(10);
   };
-  // The first plays also fill what stays for the whole run (the driver's shader variants, the
-  // allocator's pools): measured from the tenth play on.
-  for (int warmUp = 0; warmUp < 10; ++warmUp) {
+  play();
+  play();
+  const double afterFirstReplay = ResidentMegabytes();
+  for (int replay = 2; replay <= 30; ++replay) {
     play();
   }
-  const double warm = ResidentMegabytes();
-  for (int replay = 0; replay < 20; ++replay) {
-    play();
-  }
-  EXPECT_LT(ResidentMegabytes() - warm, 5.0) << "from " << warm << " MB after ten plays";
+  const double atTheEnd = ResidentMegabytes();
+  ::testing::Test::RecordProperty("afterFirstReplayMB", std::to_string(afterFirstReplay));
+  ::testing::Test::RecordProperty("afterThirtyReplaysMB", std::to_string(atTheEnd));
+  EXPECT_LT(atTheEnd - afterFirstReplay, 5.0)
+      << "from " << afterFirstReplay << " MB after the first replay";
 }
 
 }  // namespace
