@@ -22,6 +22,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -244,6 +245,10 @@ TEST_P(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   EXPECT_GT(Share(world, top, skyish), 0.3f) << "sky above the horizon";
   EXPECT_LT(Share(world, bottom, skyish), 0.05f);
   EXPECT_GT(Share(world, bottom, groundish), 0.8f) << "ground below it";
+  // The sky is drawn, not only cleared to its horizon colour: high up it turns to the zenith's.
+  const engine::Sky& sky = *Find("World/Sky").GetComponent<engine::Sky>();
+  const glm::vec3 high = Mean(world, Area{kSize.x / 3, 0, kSize.x * 2 / 3, 8});
+  EXPECT_LT(glm::distance(high, sky.zenithColour), glm::distance(high, sky.horizonColour));
 
   // The tally text is drawn: its rect holds light text pixels, and none once it is switched
   // off (the tally writes its text every frame).
