@@ -1,7 +1,7 @@
 #pragma once
 /// The `tallgrass` command line:
 ///
-///   tallgrass [--headless] [--size WxH] [--screenshot FILE] [--stats] [--step SECONDS]
+///   tallgrass [--headless] [--size WxH] [--gles] [--screenshot FILE] [--stats] [--step SECONDS]
 ///             [--seed N] [--data-dir DIR] [--log FILE] [--seconds S] [--script FILE]
 ///             [--scene NAME] [--assets DIR] [--ads house|off]
 ///   tallgrass [--data-dir DIR] prefs list | get KEY | set int|float|text KEY VALUE

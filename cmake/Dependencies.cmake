@@ -38,3 +38,5 @@ find_package(TinyGLTF REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+# Simplified meshes for trees and rocks far from the eye.
+find_package(meshoptimizer REQUIRED)

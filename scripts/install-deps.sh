@@ -10,7 +10,8 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
   clang libclang-rt-14-dev clang-tidy-16
-  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev libmeshoptimizer-dev
+  fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   emscripten dpkg-dev chromium python3
 )

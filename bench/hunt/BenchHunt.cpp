@@ -1,7 +1,8 @@
-// One "GamePlay" frame of a big hunt: 200 animals built from the game's own templates on the
-// game's world, half of them chasing (and, once in reach, striking at) a player who runs a circle
-// round the middle, half patrolling. Compare with BM_RawCrowdUpdate/200 of bench_nav, the same
-// herd on a bare DetourCrowd: what the animals' logic, animators and physics add.
+// One "GamePlay" frame of a big hunt: a herd (the benchmark's argument) built from the game's own
+// templates on the game's world, half of them chasing (and, once in reach, striking at) a player
+// who runs a circle round the middle, half patrolling. Compare with BM_RawCrowdUpdate of bench_nav
+// at the same herd size, the same herd on a bare DetourCrowd: what the animals' logic, animators
+// and physics add.
 
 #include <benchmark/benchmark.h>
 
@@ -101,7 +102,13 @@ void BM_HuntFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_HuntFrame)->Arg(200)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HuntFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -159,7 +159,13 @@ void BM_CrowdFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_CrowdFrame)->Arg(200)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same herd, the same settings and the same requests, on Detour alone.
 void BM_RawCrowdUpdate(benchmark::State& state) {
@@ -171,7 +177,8 @@ void BM_RawCrowdUpdate(benchmark::State& state) {
   dtNavMeshQuery* query = dtAllocNavMeshQuery();
   dtCrowd* crowd = dtAllocCrowd();
   if (!mesh || !query || dtStatusFailed(query->init(mesh.get(), 512)) ||
-      !crowd->init(256, input.agent.radius, mesh.get())) {
+      !crowd->init(std::max(1, static_cast<int>(herd.starts.size())), input.agent.radius,
+                   mesh.get())) {
     state.SkipWithError("Detour refused the mesh");
     return;
   }
@@ -223,7 +230,13 @@ void BM_RawCrowdUpdate(benchmark::State& state) {
   dtFreeCrowd(crowd);
   dtFreeNavMeshQuery(query);
 }
-BENCHMARK(BM_RawCrowdUpdate)->Arg(200)->Iterations(kTimedFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawCrowdUpdate)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Iterations(kTimedFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -56,7 +56,7 @@ void BM_StoreGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreGetInt);
 
-void BM_StoreCommit50(benchmark::State& state) {
+void BM_StoreCommit(benchmark::State& state) {
   ScratchStore scratch;
   if (scratch.Get() == nullptr) {
     state.SkipWithError("cannot open a store");
@@ -64,10 +64,10 @@ void BM_StoreCommit50(benchmark::State& state) {
   }
   engine::KeyValueStore& store = *scratch.Get();
   FillLikeTheGame(store);
-  constexpr int kChanged = 50;
+  const int changed = static_cast<int>(state.range(0));
   std::vector<std::string> keys;
-  keys.reserve(kChanged);
-  for (int index = 0; index < kChanged; ++index) {
+  keys.reserve(changed);
+  for (int index = 0; index < changed; ++index) {
     keys.push_back("changed" + std::to_string(index));
   }
   std::int32_t generation = 0;
@@ -81,9 +81,9 @@ void BM_StoreCommit50(benchmark::State& state) {
       break;
     }
   }
-  state.SetItemsProcessed(state.iterations() * 50);
+  state.SetItemsProcessed(state.iterations() * changed);
 }
-BENCHMARK(BM_StoreCommit50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreCommit)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -58,6 +58,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
   if (parent_) {
     parent_->children_.push_back(this);
   }
+  transform_.Moved();
   if (keepWorld) {
     transform_.SetPosition(position);
     transform_.SetRotation(rotation);

@@ -69,37 +69,70 @@ const Transform* Transform::ParentTransform() const {
   return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
-
-glm::vec3 Transform::Position() const {
-  const Transform* parent = ParentTransform();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+const Transform::World& Transform::WorldPlacement() const {
+  if (!worldKnown_) {
+    if (const Transform* parent = ParentTransform()) {
+      const World& above = parent->WorldPlacement();
+      world_.position = above.position + above.rotation * (above.scale * localPosition_);
+      world_.rotation = glm::normalize(above.rotation * localRotation_);
+      world_.scale = above.scale * localScale_;
+    } else {
+      world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldKnown_ = true;
+  }
+  return world_;
 }
+
+void Transform::Moved() {
+  if (!worldKnown_) {
+    return;
+  }
+  worldKnown_ = false;
+  for (Object* child : owner_.Children()) {
+    child->GetTransform().Moved();
+  }
+}
+
+void Transform::SetLocalPosition(glm::vec3 position) {
+  localPosition_ = position;
+  Moved();
+}
+
+void Transform::SetLocalRotation(glm::quat rotation) {
+  localRotation_ = glm::normalize(rotation);
+  Moved();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+  localScale_ = scale;
+  Moved();
+}
+
+glm::vec3 Transform::Position() const { return WorldPlacement().position; }
 
 void Transform::SetPosition(glm::vec3 position) {
   const Transform* parent = ParentTransform();
-  localPosition_ = parent ? parent->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-glm::quat Transform::Rotation() const {
-  const Transform* parent = ParentTransform();
-  return parent ? glm::normalize(parent->Rotation() * localRotation_) : localRotation_;
-}
+glm::quat Transform::Rotation() const { return WorldPlacement().rotation; }
 
 void Transform::SetRotation(glm::quat rotation) {
   const Transform* parent = ParentTransform();
   localRotation_ = glm::normalize(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+  Moved();
 }
 
-glm::vec3 Transform::LossyScale() const {
-  const Transform* parent = ParentTransform();
-  return parent ? parent->LossyScale() * localScale_ : localScale_;
-}
+glm::vec3 Transform::LossyScale() const { return WorldPlacement().scale; }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = EulerToQuat(degrees);
+  Moved();
+}
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }

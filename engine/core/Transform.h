@@ -17,11 +17,11 @@ class Transform {
   Transform& operator=(const Transform&) = delete;
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(glm::vec3 position);
   glm::quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(glm::quat rotation);
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(glm::vec3 scale);
 
   /// World-space position.
   glm::vec3 Position() const;
@@ -57,12 +57,28 @@ class Transform {
   glm::mat4 LocalToWorld() const;
 
  private:
+  friend class Object;  // tells a transform that its parent changed (Moved)
+
+  // Where the object is in the world, worked out on the first read after a change here or
+  // above and kept until the next one.
+  struct World {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+  };
+
   const Transform* ParentTransform() const;
+  const World& WorldPlacement() const;
+  // Forgets the world placement here and below. A known placement's parent is known too, so
+  // the walk stops where it is unknown already.
+  void Moved();
 
   Object& owner_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable World world_;
+  mutable bool worldKnown_ = false;
 };
 
 /// Rotation whose +Z points along `forward` and +Y as close to `up` as possible.

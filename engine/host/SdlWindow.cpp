@@ -29,7 +29,7 @@ struct SdlWindow::Handles {
 };
 
 Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm::ivec2 size,
-                                                   GlProfile profile) {
+                                                   GlContext context) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return Failure{std::string("no display (") + SDL_GetError() + ")"};
   }
@@ -40,7 +40,7 @@ Result<std::unique_ptr<SdlWindow>> SdlWindow::Open(const std::string& title, glm
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
     return Failure{"no display (only SDL's " + driver + " video driver)"};
   }
-  const bool es = profile == GlProfile::Es30;
+  const bool es = context == GlContext::Es30;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                       es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

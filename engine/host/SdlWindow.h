@@ -1,7 +1,8 @@
 #pragma once
-/// The game's window: SDL2 with an OpenGL 3.3 core context on the desktop, OpenGL ES 3.0
-/// (WebGL 2) in the browser and on phones; vsync, resizable, F11 for fullscreen.
+/// The game's window: SDL2 with an OpenGL 3.3 core or an OpenGL ES 3.0 context (the phone's),
+/// vsync, resizable, F11 for fullscreen.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,16 +17,19 @@ namespace engine {
 class Engine;
 class Renderer;
 
-/// The GL a window's context speaks.
-enum class GlProfile { Core33, Es30 };
+/// The OpenGL a window draws with; the renderer runs the same on both.
+enum class GlContext : std::uint8_t {
+  Core33,  ///< desktop OpenGL 3.3 core
+  Es30,    ///< OpenGL ES 3.0, as on phones
+};
 
 /// An open window with its GL context current on the calling thread.
 class SdlWindow {
  public:
-  /// Opens a window of `size` pixels titled `title` with a `profile` context; fails with one
-  /// line saying why (no display, no such GL).
+  /// Opens a window of `size` pixels titled `title` with a `context` context; fails with one
+  /// line saying why (no display, no such OpenGL).
   static Result<std::unique_ptr<SdlWindow>> Open(const std::string& title, glm::ivec2 size,
-                                                 GlProfile profile = GlProfile::Core33);
+                                                 GlContext context = GlContext::Core33);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/minimap/Minimap.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/services/Assets.h"
@@ -40,12 +41,15 @@ Result<void> AddStandardModules(Engine& engine, Backends backends) {
   if (backends.simulatedClockStart) {
     clock.SetSimulatedTicks(*backends.simulatedClockStart);
   }
-  engine.AddModule(std::make_unique<Assets>(std::move(backends.assetsFolder)));
-  engine.AddModule(std::make_unique<ModelLibrary>(engine));
-  engine.AddModule(std::make_unique<Physics>(engine));
   NavMeshOptions navigation;
   navigation.buildThreads = backends.navBuildThreads;
   navigation.cacheFolder = backends.store.folder / "navcache";
+  if (!backends.assetsFolder.empty()) {
+    navigation.shippedFolder = backends.assetsFolder / kShippedNavCacheFolder;
+  }
+  engine.AddModule(std::make_unique<Assets>(std::move(backends.assetsFolder)));
+  engine.AddModule(std::make_unique<ModelLibrary>(engine));
+  engine.AddModule(std::make_unique<Physics>(engine));
   engine.AddModule(std::make_unique<NavMesh>(engine, navigation));
   engine.AddModule(std::make_unique<Minimap>());
   engine.AddModule(std::make_unique<AdsSdk>(engine, std::move(backends.ads)));

@@ -181,7 +181,7 @@ std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
   const glm::ivec2 size =
       glm::max(glm::ivec2(static_cast<int>(cssWidth), static_cast<int>(cssHeight)), glm::ivec2(1));
   Result<std::unique_ptr<SdlWindow>> opened =
-      SdlWindow::Open(game.programName, size, GlProfile::Es30);
+      SdlWindow::Open(game.programName, size, GlContext::Es30);
   if (!opened) {
     // No falling back to a headless run here: its blocking loop would freeze the page. The
     // page shows this line instead.

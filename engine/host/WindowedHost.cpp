@@ -68,8 +68,12 @@ class WindowedPlatform final : public HostPlatform {
     }
     const glm::ivec2 size = window_.DrawableSize();
     engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
-    renderer_ = &engine.AddModule(
-        std::make_unique<Renderer>(engine, size, [this] { window_.Present(*renderer_); }));
+    Result<std::unique_ptr<Renderer>> renderer =
+        Renderer::Create(engine, size, [this] { window_.Present(*renderer_); });
+    if (!renderer) {
+      return Failure{renderer.Error()};
+    }
+    renderer_ = &engine.AddModule(std::move(*renderer));
     renderer_->SetStatsShown(options_.stats);
     events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
     return {};
@@ -130,7 +134,8 @@ class WindowedPlatform final : public HostPlatform {
 std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
                                const WindowOptions& window, std::ostream& out, std::ostream& err,
                                std::string& whyNot) {
-  Result<std::unique_ptr<SdlWindow>> opened = SdlWindow::Open(game.programName, window.size);
+  Result<std::unique_ptr<SdlWindow>> opened =
+      SdlWindow::Open(game.programName, window.size, window.context);
   if (!opened) {
     whyNot = opened.Error();
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/SdlWindow.h"
 
 namespace engine {
 
@@ -19,6 +20,8 @@ struct WindowOptions {
   std::optional<std::filesystem::path> screenshot;
   /// Shows frame time, draw calls and triangles in the top-left corner.
   bool stats = false;
+  /// The OpenGL the window asks for.
+  GlContext context = GlContext::Core33;
 };
 
 /// Frames of the real clock are clamped to this many seconds, so a stall (a breakpoint, a

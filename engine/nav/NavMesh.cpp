@@ -375,12 +375,26 @@ NavMeshSource NavMesh::Load(const NavBuildInput& input) {
     return NavMeshSource::Built;
   }
   const std::uint64_t key = NavCacheKey(input);
+  std::error_code error;
+  if (const std::filesystem::path shipped = m.options.shippedFolder.empty()
+                                                ? std::filesystem::path()
+                                                : NavCacheFile(m.options.shippedFolder, key);
+      !shipped.empty() && std::filesystem::exists(shipped, error)) {
+    std::string whyNot;
+    if (std::optional<NavMeshData> cached = ReadNavCache(shipped, key, whyNot)) {
+      if (detail::DetourMeshPtr loaded = detail::LoadDetourMesh(*cached, whyNot)) {
+        m.Install(std::move(loaded), input);
+        log.Info("Navigation mesh read from " + shipped.string());
+        return NavMeshSource::Shipped;
+      }
+    }
+    log.Warning("Shipped navigation mesh " + shipped.string() + " " + whyNot);
+  }
   const bool caching = !m.options.cacheFolder.empty();
   const std::filesystem::path file = caching ? NavCacheFile(m.options.cacheFolder, key) : "";
   if (caching) {
     RemoveStaleNavCacheTemps(m.options.cacheFolder);
   }
-  std::error_code error;
   if (caching && std::filesystem::exists(file, error)) {
     std::string whyNot;
     if (std::optional<NavMeshData> cached = ReadNavCache(file, key, whyNot)) {

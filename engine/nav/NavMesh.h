@@ -20,6 +20,9 @@ class NavMeshAgent;
 struct NavMeshOptions {
   /// Folder of the disk cache; empty: every load builds.
   std::filesystem::path cacheFolder;
+  /// Folder of cache files shipped with the game (data/navcache), only ever read: a mesh
+  /// found there is used before building or writing anything; empty: none.
+  std::filesystem::path shippedFolder;
   /// Worker threads for a build, 1 to 64.
   std::int32_t buildThreads = 4;
   /// Agents the crowd holds before it has to grow, >= 1 (it doubles as needed).
@@ -30,7 +33,7 @@ struct NavMeshOptions {
 };
 
 /// Where a loaded mesh came from.
-enum class NavMeshSource : std::uint8_t { Built, Cache };
+enum class NavMeshSource : std::uint8_t { Built, Cache, Shipped };
 
 /// The result of SamplePosition.
 struct NavSample {

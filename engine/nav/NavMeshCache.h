@@ -23,6 +23,9 @@ inline constexpr std::uint32_t kNavCacheVersion = 1;
 /// Byte offset of the version field in a cache file.
 inline constexpr std::size_t kNavCacheVersionOffset = 4;
 
+/// The folder inside the game's data folder holding the shipped cache files.
+inline constexpr const char* kShippedNavCacheFolder = "navcache";
+
 /// The cache key of `input`: a hash of every height, obstacle and agent setting, the voxel
 /// settings and kNavCacheVersion.
 std::uint64_t NavCacheKey(const NavBuildInput& input);

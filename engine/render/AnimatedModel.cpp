@@ -52,7 +52,7 @@ void AnimatedModel::Update() {
     lastState_.clear();
     animation_.reset();
   }
-  model->PoseInto(animation_, seconds, renderer->pose);
+  renderer->RequestPose(model, animation_, seconds);
 }
 
 MeshRenderer& ShowModel(Object& object, std::shared_ptr<const Model> model) {

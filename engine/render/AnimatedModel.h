@@ -15,7 +15,8 @@ namespace engine {
 
 class Animator;
 
-/// Each Update, sets `target`'s pose from the Animator on the same object: the model animation
+/// Each Update, asks for `target`'s pose (MeshRenderer::RequestPose) from the Animator on the
+/// same object: the model animation
 /// named like the current state's clip (or the state), at the same share of its length as the
 /// animator is of its clip (looping clips wrap, others hold their last pose). Without an
 /// animator, or for a state the model has no animation for, the model stands in its rest pose.

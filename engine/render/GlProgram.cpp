@@ -1,7 +1,8 @@
 #include "engine/render/GlProgram.h"
 
-#include <stdexcept>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <epoxy/gl.h>
 
@@ -17,7 +18,26 @@ std::string Header() {
          "precision highp sampler2DShadow;\n";
 }
 
-unsigned Compile(GLenum kind, const std::string& source) {
+// The driver's log on one line: its lines joined, blank ones dropped.
+std::string OneLine(const char* log) {
+  std::string line;
+  std::string_view rest(log);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view part = rest.substr(0, end);
+    while (!part.empty() && (part.back() == '\r' || part.back() == ' ')) {
+      part.remove_suffix(1);
+    }
+    if (!part.empty()) {
+      line += line.empty() ? "" : "; ";
+      line += part;
+    }
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return line.empty() ? "no log from the driver" : line;
+}
+
+unsigned Compile(std::string_view name, GLenum kind, const std::string& source) {
   const unsigned shader = glCreateShader(kind);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
@@ -28,18 +48,26 @@ unsigned Compile(GLenum kind, const std::string& source) {
     char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    // Our own sources: a compile error is a programmer error caught on the first run.
-    throw std::logic_error(std::string("shader does not compile: ") + log);
+    throw ShaderError("the " + std::string(name) +
+                      (kind == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                      " shader does not compile: " + OneLine(log));
   }
   return shader;
 }
 
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+GlProgram::GlProgram(std::string_view name, std::string_view vertex, std::string_view fragment,
+                     std::string_view defines) {
   const std::string prefix = Header() + std::string(defines);
-  const unsigned vs = Compile(GL_VERTEX_SHADER, prefix + std::string(vertex));
-  const unsigned fs = Compile(GL_FRAGMENT_SHADER, prefix + std::string(fragment));
+  const unsigned vs = Compile(name, GL_VERTEX_SHADER, prefix + std::string(vertex));
+  unsigned fs = 0;
+  try {
+    fs = Compile(name, GL_FRAGMENT_SHADER, prefix + std::string(fragment));
+  } catch (const ShaderError&) {
+    glDeleteShader(vs);
+    throw;
+  }
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
@@ -51,7 +79,8 @@ GlProgram::GlProgram(std::string_view vertex, std::string_view fragment, std::st
   if (!ok) {
     char log[2048] = {};
     glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    throw std::logic_error(std::string("shaders do not link: ") + log);
+    glDeleteProgram(program_);
+    throw ShaderError("the " + std::string(name) + " shaders do not link: " + OneLine(log));
   }
 }
 

@@ -11,6 +11,7 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshSimplify.h"
 #include "engine/render/Model.h"
 
 namespace engine {
@@ -380,6 +381,7 @@ std::shared_ptr<const Model> GltfReader::Read(const tinygltf::Model& gltf) {
   rest->ComputeBounds();
   model->posable_ = std::move(posable);
   model->rest_ = std::move(rest);
+  model->farRest_ = SimplifiedMesh(*model->rest_, kFarRestShare);
   return model;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/GpuMeshes.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include <epoxy/gl.h>
@@ -31,9 +32,11 @@ void BindVertexLayout(unsigned vertexBuffer, unsigned indexBuffer) {
 }  // namespace
 
 GpuMeshes::~GpuMeshes() {
-  for (auto& [batch, entry] : batches_) {
-    glDeleteBuffers(1, &entry.instanceBuffer);
-    Free(entry.gpu, false);
+  for (auto& [batch, slots] : batches_) {
+    for (BatchEntry& entry : slots) {
+      glDeleteBuffers(1, &entry.instanceBuffer);
+      Free(entry.gpu, false);
+    }
   }
   for (auto& [mesh, entry] : meshes_) {
     Free(entry.gpu, true);
@@ -78,35 +81,36 @@ const GpuMesh& GpuMeshes::Of(const Mesh& mesh) {
   return gpu;
 }
 
-const GpuMesh& GpuMeshes::Of(const InstancedBatch& batch) {
-  const GpuMesh& mesh = Of(batch.mesh);
-  BatchEntry& entry = batches_[&batch];
-  if (entry.gpu.vertexArray != 0 && entry.version == batch.Version() &&
-      entry.mesh.lock() == batch.mesh) {
-    return entry.gpu;
-  }
+const GpuMesh& GpuMeshes::Instanced(const InstancedBatch& batch, int slot, const Mesh& mesh,
+                                    std::span<const glm::mat4> placements) {
+  TG_ASSERT(slot >= 0 && slot < kInstanceSlots, "no such instance slot");
+  const GpuMesh& shared = Of(mesh);
+  BatchEntry& entry =
+      batches_[&batch][static_cast<std::size_t>(std::clamp(slot, 0, kInstanceSlots - 1))];
   if (entry.gpu.vertexArray == 0) {
     glGenVertexArrays(1, &entry.gpu.vertexArray);
     glGenBuffers(1, &entry.instanceBuffer);
   }
-  entry.mesh = batch.mesh;
-  entry.version = batch.Version();
-  entry.gpu.vertexBuffer = mesh.vertexBuffer;
-  entry.gpu.indexBuffer = mesh.indexBuffer;
-  entry.gpu.indexCount = mesh.indexCount;
   glBindVertexArray(entry.gpu.vertexArray);
-  BindVertexLayout(mesh.vertexBuffer, mesh.indexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, entry.instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(glm::mat4)),
-               batch.instances.data(), GL_STATIC_DRAW);
-  for (unsigned column = 0; column < 4; ++column) {
-    const unsigned location = 4 + column;
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                          reinterpret_cast<void*>(sizeof(glm::vec4) * column));
-    glVertexAttribDivisor(location, 1);
+  if (entry.mesh.lock() != mesh || entry.gpu.vertexBuffer != shared.vertexBuffer) {
+    entry.mesh = mesh;
+    entry.gpu.vertexBuffer = shared.vertexBuffer;
+    entry.gpu.indexBuffer = shared.indexBuffer;
+    entry.gpu.indexCount = shared.indexCount;
+    BindVertexLayout(shared.vertexBuffer, shared.indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, entry.instanceBuffer);
+    for (unsigned column = 0; column < 4; ++column) {
+      const unsigned location = 4 + column;
+      glEnableVertexAttribArray(location);
+      glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                            reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+      glVertexAttribDivisor(location, 1);
+    }
   }
-  glBindVertexArray(0);
+  // A new store each time: the driver need not wait for the pass that drew the last one.
+  glBindBuffer(GL_ARRAY_BUFFER, entry.instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(placements.size_bytes()), placements.data(),
+               GL_STREAM_DRAW);
   return entry.gpu;
 }
 
@@ -115,8 +119,10 @@ void GpuMeshes::Forget(const InstancedBatch& batch) {
   if (found == batches_.end()) {
     return;
   }
-  glDeleteBuffers(1, &found->second.instanceBuffer);
-  Free(found->second.gpu, false);
+  for (BatchEntry& entry : found->second) {
+    glDeleteBuffers(1, &entry.instanceBuffer);
+    Free(entry.gpu, false);
+  }
   batches_.erase(found);
 }
 

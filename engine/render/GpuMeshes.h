@@ -2,9 +2,13 @@
 /// The GPU copies of meshes and of instanced batches' placements; internal to the renderer
 /// (needs a current GL context).
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
+
+#include <glm/mat4x4.hpp>
 
 #include "engine/render/MeshData.h"
 
@@ -20,7 +24,8 @@ struct GpuMesh {
   int indexCount = 0;
 };
 
-/// Keeps one GPU copy per live mesh, and per batch its own vertex array with the instances.
+/// Keeps one GPU copy per live mesh, and per batch and level of detail its own vertex array
+/// with the placements a pass draws.
 class GpuMeshes {
  public:
   GpuMeshes() = default;
@@ -30,9 +35,12 @@ class GpuMeshes {
 
   /// The GPU copy of `mesh` (not null), uploaded on first use.
   const GpuMesh& Of(const Mesh& mesh);
-  /// The batch's vertex array with its instances; uploaded again when the batch's mesh or
-  /// version changed.
-  const GpuMesh& Of(const InstancedBatch& batch);
+  /// The vertex array of `batch` in `slot` (0 to kInstanceSlots - 1, one per pass and level of
+  /// detail, so that each keeps its own copies until the next frame) drawing `mesh` (not null)
+  /// once per entry of `placements`, which are uploaded now.
+  const GpuMesh& Instanced(const InstancedBatch& batch, int slot, const Mesh& mesh,
+                           std::span<const glm::mat4> placements);
+  static constexpr int kInstanceSlots = 10;
   /// Forgets a batch that left the renderer.
   void Forget(const InstancedBatch& batch);
   /// Frees the copies of meshes nobody holds any more.
@@ -45,7 +53,6 @@ class GpuMeshes {
   };
   struct BatchEntry {
     std::weak_ptr<const MeshData> mesh;
-    unsigned version = 0;
     unsigned instanceBuffer = 0;
     GpuMesh gpu;  // its own vertex array over the mesh's buffers
   };
@@ -53,7 +60,7 @@ class GpuMeshes {
   static void Free(GpuMesh& gpu, bool ownsBuffers);
 
   std::unordered_map<const MeshData*, MeshEntry> meshes_;
-  std::unordered_map<const InstancedBatch*, BatchEntry> batches_;
+  std::unordered_map<const InstancedBatch*, std::array<BatchEntry, kInstanceSlots>> batches_;
 };
 
 }  // namespace engine

@@ -13,11 +13,15 @@
 namespace engine {
 
 /// Draws `mesh` once per entry of `instances`, each a placement in world space (the batch's
-/// own transform is not applied), tinted by `colour`. Changing `instances` after the batch is
-/// first drawn needs MarkChanged so the renderer uploads them again.
+/// own transform is not applied), tinted by `colour`; each pass draws only the copies it sees.
+/// Changing `instances` after the batch is first drawn needs MarkChanged so the renderer
+/// measures them again.
 class InstancedBatch : public Behaviour<InstancedBatch> {
  public:
   Mesh mesh;
+  /// Drawn instead of `mesh` for copies beyond the renderer's full-detail distance (a simplified
+  /// copy such as Model::FarRestMesh); null: `mesh` at every distance.
+  Mesh farMesh;
   Material material;
   /// Multiplies the vertex colours, each 0..1.
   glm::vec3 colour{1.0f};

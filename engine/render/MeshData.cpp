@@ -33,6 +33,7 @@ void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
   for (std::uint32_t index : other.indices) {
     indices.push_back(base + index);
   }
+  parts.clear();
   ComputeBounds();
 }
 

@@ -22,6 +22,15 @@ struct Vertex {
   float node = 0.0f;
 };
 
+/// A run of a mesh's triangles with the box around them, so that a pass can leave out the parts
+/// of a big mesh (the ground) it does not see.
+struct MeshPart {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  glm::vec3 boundsMin{0.0f};
+  glm::vec3 boundsMax{0.0f};
+};
+
 /// An indexed triangle list; immutable once shared with a renderer.
 struct MeshData {
   std::vector<Vertex> vertices;
@@ -30,12 +39,16 @@ struct MeshData {
   /// Corners of the box around every vertex (mesh space).
   glm::vec3 boundsMin{0.0f};
   glm::vec3 boundsMax{0.0f};
+  /// Runs of `indices` in order, together covering them all, each culled on its own; empty: the
+  /// mesh is culled whole. Set once the indices are final (Append drops them).
+  std::vector<MeshPart> parts;
 
   /// Number of triangles.
   std::size_t TriangleCount() const { return indices.size() / 3; }
   /// Recomputes boundsMin and boundsMax from the vertices (zero for an empty mesh).
   void ComputeBounds();
-  /// Adds `other` with its vertices moved by `transform` (normals turned with it).
+  /// Adds `other` with its vertices moved by `transform` (normals turned with it); the result
+  /// is culled whole.
   void Append(const MeshData& other, const glm::mat4& transform);
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 /// Draws one mesh at its object's transform.
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -9,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshData.h"
+#include "engine/render/Model.h"
 
 namespace engine {
 
@@ -32,8 +35,24 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
         .Field("alpha", &MeshRenderer::alpha);
   }
 
+  /// Asks for `model`'s pose at `seconds` into `animation` (nullopt: the rest pose), put into
+  /// `pose` by the next UpdatePose: the renderer calls it only for what a pass draws, so models
+  /// nobody sees are never posed.
+  void RequestPose(const std::shared_ptr<const Model>& model, std::optional<int> animation,
+                   float seconds);
+  /// Brings `pose` up to the last request, if one is waiting.
+  void UpdatePose();
+  /// True when the mesh is drawn posed (a pose is set or requested).
+  bool IsPosed() const { return !pose.empty() || poseModel_ != nullptr; }
+
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  std::shared_ptr<const Model> poseModel_;
+  std::optional<int> poseAnimation_;
+  float poseSeconds_ = 0.0f;
+  bool posePending_ = false;
 };
 
 /// Largest number of pose matrices a mesh renderer may carry.

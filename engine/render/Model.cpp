@@ -73,10 +73,11 @@ void Model::PoseInto(std::optional<int> animation, float seconds,
     glm::quat rotation;
     glm::vec3 scale;
   };
-  // Few nodes a model: a small stack array would do, but the pose vector is reused anyway.
-  std::vector<Local> locals(nodes_.size());
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    locals[i] = {nodes_[i].translation, nodes_[i].rotation, nodes_[i].scale};
+  // Kept between calls, so that posing allocates nothing once it has seen the largest model.
+  thread_local std::vector<Local> locals;
+  locals.clear();
+  for (const ModelNode& node : nodes_) {
+    locals.push_back({node.translation, node.rotation, node.scale});
   }
   if (animation && *animation >= 0 && *animation < static_cast<int>(animations_.size())) {
     const ModelAnimation& clip = animations_[static_cast<std::size_t>(*animation)];

@@ -64,6 +64,9 @@ class Model {
   /// The same triangles placed in the rest pose, all in the model's space (node 0): for
   /// things that never move their parts (trees, rocks, instanced batches).
   const Mesh& RestMesh() const { return rest_; }
+  /// The rest mesh simplified to about kFarRestShare of its triangles, for copies far from the
+  /// eye (InstancedBatch::farMesh); null when simplifying would save little.
+  const Mesh& FarRestMesh() const { return farRest_; }
 
   /// Index of the node or animation called `name`, or nullopt.
   std::optional<int> FindNode(std::string_view name) const;
@@ -82,6 +85,10 @@ class Model {
   std::vector<ModelAnimation> animations_;
   Mesh posable_;
   Mesh rest_;
+  Mesh farRest_;
 };
+
+/// Share of a model's triangles its far rest mesh keeps.
+inline constexpr float kFarRestShare = 0.3f;
 
 }  // namespace engine

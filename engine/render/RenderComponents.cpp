@@ -30,6 +30,23 @@ void Leave(T& component) {
 
 }  // namespace
 
+void MeshRenderer::RequestPose(const std::shared_ptr<const Model>& model,
+                               std::optional<int> animation, float seconds) {
+  if (poseModel_ != model) {
+    poseModel_ = model;
+  }
+  poseAnimation_ = animation;
+  poseSeconds_ = seconds;
+  posePending_ = poseModel_ != nullptr;
+}
+
+void MeshRenderer::UpdatePose() {
+  if (posePending_) {
+    poseModel_->PoseInto(poseAnimation_, poseSeconds_, pose);
+    posePending_ = false;
+  }
+}
+
 void MeshRenderer::OnEnable() { Join(*this); }
 void MeshRenderer::OnDisable() { Leave(*this); }
 void InstancedBatch::OnEnable() { Join(*this); }

@@ -5,20 +5,27 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include <epoxy/gl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Culling.h"
 #include "engine/render/Font.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GpuMeshes.h"
 #include "engine/render/InstancedBatch.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PipelineState.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Sky.h"
 #include "engine/render/UiAtlas.h"
@@ -69,8 +76,8 @@ struct SurfaceUniforms {
 struct SurfaceProgram {
   GlProgram program;
   SurfaceUniforms uniforms;
-  SurfaceProgram(const char* fragment, const char* defines)
-      : program(shaders::kSurfaceVertex, fragment, defines), uniforms(program) {}
+  SurfaceProgram(const char* name, const char* fragment, const char* defines)
+      : program(name, shaders::kSurfaceVertex, fragment, defines), uniforms(program) {}
 };
 
 // What every surface of one pass shares.
@@ -87,55 +94,59 @@ struct PassSettings {
   bool shadows = false;
 };
 
-// A sphere around a mesh's box, in world space, for culling.
-struct Bounds {
-  glm::vec3 centre;
-  float radius;
-};
-
-Bounds WorldBounds(const MeshData& mesh, const glm::mat4& world) {
-  const glm::vec3 centre = (mesh.boundsMin + mesh.boundsMax) * 0.5f;
-  const float scale = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
-                                glm::length(glm::vec3(world[2]))});
-  // Posed parts can swing out of the rest box: give them room.
-  const float radius = glm::length(mesh.boundsMax - mesh.boundsMin) * 0.5f * scale * 1.5f;
-  return {glm::vec3(world * glm::vec4(centre, 1.0f)), radius};
-}
-
-// The six planes of a view-projection, inward facing (Gribb and Hartmann).
-std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
-  const glm::mat4 t = glm::transpose(m);
-  std::array<glm::vec4, 6> planes{t[3] + t[0], t[3] - t[0], t[3] + t[1],
-                                  t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  for (glm::vec4& plane : planes) {
-    plane /= glm::length(glm::vec3(plane));
-  }
-  return planes;
-}
-
-bool Visible(const std::array<glm::vec4, 6>& planes, const Bounds& bounds) {
-  for (const glm::vec4& plane : planes) {
-    if (glm::dot(glm::vec3(plane), bounds.centre) + plane.w < -bounds.radius) {
-      return false;
-    }
-  }
-  return true;
-}
+// Posed parts can swing out of their rest box: room for them in the culling sphere.
+constexpr float kPosedSlack = 1.5f;
 
 template <class T>
 void Erase(std::vector<T*>& list, T& item) {
   list.erase(std::remove(list.begin(), list.end(), &item), list.end());
 }
 
+// One draw of a surface list, as the scene walk found it.
+struct SurfaceDraw {
+  unsigned vertexArray = 0;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  // Copies of an instanced batch; 0: one plain draw at `model`.
+  int instances = 0;
+  glm::mat4 model{1.0f};
+  // The mesh renderer's own pose, alive until the scene changes; null: unposed.
+  const std::vector<glm::mat4>* pose = nullptr;
+  glm::vec3 tint{1.0f};
+  float alpha = 1.0f;
+  int shading = 0;
+};
+
+// The passes of one frame with the draws the scene walk found for each.
+struct FramePlan {
+  // A camera draws the world; without one the frame is cleared to kNoCameraColour.
+  bool world = false;
+  glm::ivec2 size{1};
+  bool shadows = false;
+  glm::mat4 sunViewProjection{1.0f};
+  PassSettings shadowPass;
+  std::vector<SurfaceDraw> shadowCasters;
+  glm::vec3 clearColour{kNoCameraColour};
+  bool sky = false;
+  glm::mat4 skyInverseViewProjection{1.0f};
+  glm::vec3 zenith{0.0f}, horizon{0.0f}, below{0.0f};
+  PassSettings view;
+  std::vector<SurfaceDraw> opaque, additive;
+  PassSettings held;
+  std::vector<SurfaceDraw> heldOpaque, heldAdditive;
+  glm::vec2 screen{1.0f};
+};
+
 }  // namespace
 
 struct RenderGpu {
-  SurfaceProgram surface{shaders::kSurfaceFragment, ""};
-  SurfaceProgram surfaceInstanced{shaders::kSurfaceFragment, "#define INSTANCED\n"};
-  SurfaceProgram depth{shaders::kDepthFragment, ""};
-  SurfaceProgram depthInstanced{shaders::kDepthFragment, "#define INSTANCED\n"};
-  GlProgram sky{shaders::kScreenVertex, shaders::kSkyFragment};
-  GlProgram ui{shaders::kUiVertex, shaders::kUiFragment};
+  SurfaceProgram surface{"surface", shaders::kSurfaceFragment, ""};
+  SurfaceProgram surfaceInstanced{"instanced surface", shaders::kSurfaceFragment,
+                                  "#define INSTANCED\n"};
+  SurfaceProgram depth{"shadow", shaders::kDepthFragment, ""};
+  SurfaceProgram depthInstanced{"instanced shadow", shaders::kDepthFragment, "#define INSTANCED\n"};
+  GlProgram sky{"sky", shaders::kScreenVertex, shaders::kSkyFragment};
+  GlProgram ui{"UI", shaders::kUiVertex, shaders::kUiFragment};
   GpuMeshes meshes;
   UiAtlas atlas;
   std::unique_ptr<Font> font;
@@ -148,8 +159,32 @@ struct RenderGpu {
   unsigned depthBuffer = 0;
   unsigned shadowFrameBuffer = 0;
   unsigned shadowTexture = 0;
+  // Each batch's copies measured once, again after MarkChanged.
+  struct CopySpheres {
+    unsigned version = 0;
+    std::weak_ptr<const MeshData> mesh;
+    std::vector<Bounds> spheres;
+  };
+  std::unordered_map<const InstancedBatch*, CopySpheres> copySpheres;
+  VisibleCopies visible;
+  FramePlan plan;
   int drawCalls = 0;
   std::int64_t triangles = 0;
+
+  const std::vector<Bounds>& SpheresOf(const InstancedBatch& batch) {
+    CopySpheres& entry = copySpheres[&batch];
+    if (entry.version != batch.Version() || entry.mesh.lock() != batch.mesh ||
+        entry.spheres.size() != batch.instances.size()) {
+      entry.version = batch.Version();
+      entry.mesh = batch.mesh;
+      entry.spheres.clear();
+      for (const glm::mat4& placement : batch.instances) {
+        entry.spheres.push_back(
+            SphereAround(batch.mesh->boundsMin, batch.mesh->boundsMax, placement));
+      }
+    }
+    return entry.spheres;
+  }
 
   void Count(std::int64_t indexCount, std::int64_t instances = 1) {
     ++drawCalls;
@@ -157,12 +192,23 @@ struct RenderGpu {
   }
 };
 
+Result<std::unique_ptr<Renderer>> Renderer::Create(Engine& engine, glm::ivec2 size,
+                                                   std::function<void()> present) {
+  try {
+    return std::unique_ptr<Renderer>(new Renderer(engine, size, std::move(present)));
+  } catch (const ShaderError& error) {
+    return Failure{error.what()};
+  }
+}
+
 Renderer::Renderer(Engine& engine, glm::ivec2 size, std::function<void()> present)
     : engine_(engine),
       size_(size),
       present_(std::move(present)),
       gpu_(std::make_unique<RenderGpu>()) {
   RenderGpu& gpu = *gpu_;
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  engine_.GetLog().Info(std::string("Drawing with ") + (version ? version : "an unnamed OpenGL"));
   glGenVertexArrays(1, &gpu.emptyVertexArray);
   glGenVertexArrays(1, &gpu.uiVertexArray);
   glGenBuffers(1, &gpu.uiVertexBuffer);
@@ -249,12 +295,22 @@ void Renderer::Resize(glm::ivec2 size) {
 
 void Renderer::RunPhase(Phase, const GameTime&) { DrawFrame(); }
 
+// The old scene is gone by now: what it alone held on the GPU goes with it, and the memory the
+// driver kept for it goes back to the system instead of waiting in the allocator's free lists.
+void Renderer::OnSceneLoaded() {
+  gpu_->meshes.Sweep();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 void Renderer::Add(MeshRenderer& renderer) { meshes_.push_back(&renderer); }
 void Renderer::Remove(MeshRenderer& renderer) { Erase(meshes_, renderer); }
 void Renderer::Add(InstancedBatch& batch) { batches_.push_back(&batch); }
 void Renderer::Remove(InstancedBatch& batch) {
   Erase(batches_, batch);
   gpu_->meshes.Forget(batch);
+  gpu_->copySpheres.erase(&batch);
 }
 void Renderer::Add(Camera& camera) { cameras_.push_back(&camera); }
 void Renderer::Remove(Camera& camera) { Erase(cameras_, camera); }
@@ -290,6 +346,7 @@ namespace {
 struct WorldContents {
   const std::vector<MeshRenderer*>& meshes;
   const std::vector<InstancedBatch*>& batches;
+  const DetailRange& detail;
 };
 
 // Which surfaces one pass draws.
@@ -308,61 +365,124 @@ bool Wanted(const Material& material, const SurfaceFilter& filter) {
          (material.shading == Shading::Additive) == filter.additive;
 }
 
-// Draws the wanted mesh renderers and batches with `plain` and `instanced` (surface or depth
-// programs), skipping what lies outside `frustum`.
-void DrawSurfaces(RenderGpu& gpu, const WorldContents& contents, const PassSettings& pass,
-                  SurfaceProgram& plain, SurfaceProgram& instanced, const SurfaceFilter& filter) {
-  const std::array<glm::vec4, 6> frustum = FrustumPlanes(pass.viewProjection);
-  bool bound = false;
-  for (const MeshRenderer* renderer : contents.meshes) {
+// Adds the draws of `mesh` where `frustum` sees it: the whole mesh, or its visible parts with
+// neighbouring runs joined into one draw.
+void PlanVisibleParts(const MeshData& data, const GpuMesh& mesh, const Frustum& frustum,
+                      SurfaceDraw draw, std::vector<SurfaceDraw>& out) {
+  if (data.parts.empty()) {
+    draw.indexCount = static_cast<std::uint32_t>(mesh.indexCount);
+    out.push_back(draw);
+    return;
+  }
+  draw.indexCount = 0;
+  const auto flush = [&] {
+    if (draw.indexCount > 0) {
+      out.push_back(draw);
+    }
+    draw.indexCount = 0;
+  };
+  for (const MeshPart& part : data.parts) {
+    if (!frustum.Sees(SphereAround(part.boundsMin, part.boundsMax, draw.model))) {
+      flush();
+      continue;
+    }
+    if (draw.indexCount == 0) {
+      draw.firstIndex = part.firstIndex;
+    }
+    draw.indexCount += part.indexCount;
+  }
+  flush();
+}
+
+// The draws of the wanted mesh renderers and batches that the pass sees, plain ones first;
+// `slot` names the pass's own instance buffers (see GpuMeshes::Instanced).
+void PlanSurfaces(RenderGpu& gpu, const WorldContents& contents, const PassSettings& pass,
+                  const SurfaceFilter& filter, int slot, std::vector<SurfaceDraw>& out) {
+  out.clear();
+  const Frustum frustum(pass.viewProjection);
+  for (MeshRenderer* renderer : contents.meshes) {
     if (!renderer->mesh || !Wanted(renderer->material, filter)) {
       continue;
     }
-    const glm::mat4 world = renderer->GetTransform().LocalToWorld();
-    if (!Visible(frustum, WorldBounds(*renderer->mesh, world))) {
+    SurfaceDraw draw;
+    draw.model = renderer->GetTransform().LocalToWorld();
+    const MeshData& data = *renderer->mesh;
+    Bounds bounds = SphereAround(data.boundsMin, data.boundsMax, draw.model);
+    if (renderer->IsPosed()) {
+      bounds.radius *= kPosedSlack;
+    }
+    if (!frustum.Sees(bounds)) {
       continue;
     }
-    const SurfaceUniforms& u = plain.uniforms;
-    if (!bound) {
-      glUseProgram(plain.program.Id());
-      SetPass(u, pass);
-      bound = true;
-    }
+    renderer->UpdatePose();
     const GpuMesh& mesh = gpu.meshes.Of(renderer->mesh);
-    glBindVertexArray(mesh.vertexArray);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(world));
-    const bool posed = !renderer->pose.empty();
-    glUniform1i(u.posed, posed ? 1 : 0);
-    if (posed) {
-      const auto count = std::min<std::size_t>(renderer->pose.size(), kMaxPoseNodes);
-      glUniformMatrix4fv(u.nodes, static_cast<GLsizei>(count), GL_FALSE,
-                         glm::value_ptr(renderer->pose.front()));
-    }
-    glUniform3fv(u.tint, 1, glm::value_ptr(renderer->colour));
-    glUniform1f(u.alpha, renderer->alpha);
-    glUniform1i(u.shading, ShadingNumber(renderer->material.shading));
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-    gpu.Count(mesh.indexCount);
+    draw.vertexArray = mesh.vertexArray;
+    draw.pose = renderer->pose.empty() ? nullptr : &renderer->pose;
+    draw.tint = renderer->colour;
+    draw.alpha = renderer->alpha;
+    draw.shading = ShadingNumber(renderer->material.shading);
+    PlanVisibleParts(data, mesh, frustum, draw, out);
   }
-  bound = false;
   for (const InstancedBatch* batch : contents.batches) {
     if (!batch->mesh || batch->instances.empty() || !Wanted(batch->material, filter)) {
       continue;
     }
-    const SurfaceUniforms& u = instanced.uniforms;
-    if (!bound) {
-      glUseProgram(instanced.program.Id());
-      SetPass(u, pass);
-      bound = true;
+    SelectCopies(frustum, pass.eye, contents.detail, batch->farMesh != nullptr, batch->instances,
+                 gpu.SpheresOf(*batch), gpu.visible);
+    const std::array<std::pair<const Mesh*, const std::vector<glm::mat4>*>, 2> levels{
+        {{&batch->mesh, &gpu.visible.near}, {&batch->farMesh, &gpu.visible.far}}};
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+      const auto [levelMesh, copies] = levels[level];
+      if (copies->empty()) {
+        continue;
+      }
+      const GpuMesh& mesh =
+          gpu.meshes.Instanced(*batch, slot * 2 + static_cast<int>(level), *levelMesh, *copies);
+      SurfaceDraw draw;
+      draw.vertexArray = mesh.vertexArray;
+      draw.indexCount = static_cast<std::uint32_t>(mesh.indexCount);
+      draw.instances = static_cast<int>(copies->size());
+      draw.tint = batch->colour;
+      draw.shading = ShadingNumber(batch->material.shading);
+      out.push_back(draw);
     }
-    const GpuMesh& mesh = gpu.meshes.Of(*batch);
-    glBindVertexArray(mesh.vertexArray);
-    glUniform3fv(u.tint, 1, glm::value_ptr(batch->colour));
-    glUniform1f(u.alpha, 1.0f);
-    glUniform1i(u.shading, ShadingNumber(batch->material.shading));
-    const auto count = static_cast<GLsizei>(batch->instances.size());
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
-    gpu.Count(mesh.indexCount, count);
+  }
+}
+
+// Submits `draws` with `plain` and `instanced` (surface or depth programs) in the state of
+// `kind`.
+void SubmitSurfaces(RenderGpu& gpu, const std::vector<SurfaceDraw>& draws, const PassSettings& pass,
+                    SurfaceProgram& plain, SurfaceProgram& instanced, DrawKind kind) {
+  const SurfaceProgram* bound = nullptr;
+  for (const SurfaceDraw& draw : draws) {
+    SurfaceProgram& program = draw.instances > 0 ? instanced : plain;
+    const SurfaceUniforms& u = program.uniforms;
+    if (bound != &program) {
+      Apply(StateOf(kind, program.program.Id()));
+      SetPass(u, pass);
+      bound = &program;
+    }
+    glBindVertexArray(draw.vertexArray);
+    glUniform3fv(u.tint, 1, glm::value_ptr(draw.tint));
+    glUniform1f(u.alpha, draw.alpha);
+    glUniform1i(u.shading, draw.shading);
+    if (draw.instances > 0) {
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                              nullptr, draw.instances);
+      gpu.Count(draw.indexCount, draw.instances);
+      continue;
+    }
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniform1i(u.posed, draw.pose ? 1 : 0);
+    if (draw.pose) {
+      const auto count = std::min<std::size_t>(draw.pose->size(), kMaxPoseNodes);
+      glUniformMatrix4fv(u.nodes, static_cast<GLsizei>(count), GL_FALSE,
+                         glm::value_ptr(draw.pose->front()));
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(draw.firstIndex) *
+                                           sizeof(std::uint32_t)));
+    gpu.Count(draw.indexCount);
   }
   glBindVertexArray(0);
 }
@@ -385,64 +505,19 @@ glm::mat4 SunViewProjection(const Light& sun, glm::vec3 focus, float distance) {
   return projection * view;
 }
 
-void DrawShadows(RenderGpu& gpu, const WorldContents& contents,
-                 const glm::mat4& sunViewProjection) {
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFrameBuffer);
-  glViewport(0, 0, kShadowMapSide, kShadowMapSide);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(2.0f, 4.0f);
-  // Thin parts (leaves, ears) have no back: draw both sides into the map.
-  glDisable(GL_CULL_FACE);
-  PassSettings pass;
-  pass.viewProjection = sunViewProjection;
-  DrawSurfaces(gpu, contents, pass, gpu.depth, gpu.depthInstanced,
-               {RenderLayer::World, false, true});
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glEnable(GL_CULL_FACE);
-}
+// Instance buffers of each pass (GpuMeshes::Instanced takes two per pass, one per level).
+enum PassSlot : int { kShadowSlot, kOpaqueSlot, kAdditiveSlot, kHeldOpaqueSlot, kHeldAdditiveSlot };
 
-void DrawSky(RenderGpu& gpu, const Sky& sky, const PassSettings& pass, const glm::mat4& view,
-             const glm::mat4& projection) {
-  glDisable(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  GlProgram& program = gpu.sky;
-  glUseProgram(program.Id());
-  // Direction only: the sky is infinitely far.
-  const glm::mat4 inverse = glm::inverse(projection * glm::mat4(glm::mat3(view)));
-  glUniformMatrix4fv(program.Uniform("uInverseViewProjection"), 1, GL_FALSE,
-                     glm::value_ptr(inverse));
-  glUniform3fv(program.Uniform("uZenith"), 1, glm::value_ptr(sky.zenithColour));
-  glUniform3fv(program.Uniform("uHorizon"), 1, glm::value_ptr(sky.horizonColour));
-  glUniform3fv(program.Uniform("uGround"), 1, glm::value_ptr(sky.groundColour));
-  glUniform3fv(program.Uniform("uSunDirection"), 1, glm::value_ptr(pass.sunDirection));
-  glUniform3fv(program.Uniform("uSunColour"), 1, glm::value_ptr(pass.sunColour));
-  glBindVertexArray(gpu.emptyVertexArray);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  gpu.Count(3);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-}
-
-void DrawLayer(RenderGpu& gpu, const WorldContents& contents, const PassSettings& pass,
-               RenderLayer layer) {
-  DrawSurfaces(gpu, contents, pass, gpu.surface, gpu.surfaceInstanced, {layer, false, false});
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE);
-  glDepthMask(GL_FALSE);
-  DrawSurfaces(gpu, contents, pass, gpu.surface, gpu.surfaceInstanced, {layer, true, false});
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-}
-
-void DrawWorld(RenderGpu& gpu, const WorldContents& contents, const Camera& camera,
-               const Light* sun, const Sky* sky, glm::ivec2 size) {
-  const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+// The sun's box, the view and the view layer of the camera, with what each of them sees.
+void PlanWorld(RenderGpu& gpu, const WorldContents& contents, const Camera& camera,
+               const Light* sun, const Sky* sky, FramePlan& plan) {
+  const float aspect = static_cast<float>(plan.size.x) / static_cast<float>(plan.size.y);
   const glm::mat4 view = camera.ViewMatrix();
   const glm::mat4 projection = camera.ProjectionMatrix(aspect);
   const Transform& eye = camera.GetTransform();
 
-  PassSettings pass;
+  PassSettings& pass = plan.view;
+  pass = PassSettings{};
   pass.viewProjection = projection * view;
   pass.eye = eye.Position();
   const Sky fallback;
@@ -453,50 +528,92 @@ void DrawWorld(RenderGpu& gpu, const WorldContents& contents, const Camera& came
   if (sky) {
     pass.fog = {sky->fogStart, sky->fogEnd};
   }
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  // The camera's view is mirrored into the engine's left-handed axes (Camera::ViewMatrix).
-  glFrontFace(GL_CW);
+  plan.shadows = false;
+  plan.shadowCasters.clear();
   if (sun) {
     pass.sunDirection = -sun->GetTransform().Forward();
     pass.sunColour = sun->colour * sun->intensity;
     if (sun->shadowDistance > 0.0f) {
       const glm::vec3 focus = pass.eye + eye.Forward() * (sun->shadowDistance * 0.35f);
-      const glm::mat4 sunViewProjection = SunViewProjection(*sun, focus, sun->shadowDistance);
-      DrawShadows(gpu, contents, sunViewProjection);
+      plan.sunViewProjection = SunViewProjection(*sun, focus, sun->shadowDistance);
+      plan.shadowPass = PassSettings{};
+      plan.shadowPass.viewProjection = plan.sunViewProjection;
+      // Detail is chosen by the distance from the player's eye, as in the view.
+      plan.shadowPass.eye = pass.eye;
+      PlanSurfaces(gpu, contents, plan.shadowPass, {RenderLayer::World, false, true}, kShadowSlot,
+                   plan.shadowCasters);
       const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                                   glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-      pass.shadowMatrix = toTexture * sunViewProjection;
+      pass.shadowMatrix = toTexture * plan.sunViewProjection;
       pass.shadows = true;
+      plan.shadows = true;
     }
   }
-
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu.frameBuffer);
-  glViewport(0, 0, size.x, size.y);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
-  glClearColor(look.horizonColour.r, look.horizonColour.g, look.horizonColour.b, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (sky) {
-    DrawSky(gpu, *sky, pass, view, projection);
-  }
-  DrawLayer(gpu, contents, pass, RenderLayer::World);
+  plan.clearColour = look.horizonColour;
+  plan.sky = sky != nullptr;
+  // Direction only: the sky is infinitely far.
+  plan.skyInverseViewProjection = glm::inverse(projection * glm::mat4(glm::mat3(view)));
+  plan.zenith = look.zenithColour;
+  plan.horizon = look.horizonColour;
+  plan.below = look.groundColour;
+  PlanSurfaces(gpu, contents, pass, {RenderLayer::World, false, false}, kOpaqueSlot, plan.opaque);
+  PlanSurfaces(gpu, contents, pass, {RenderLayer::World, true, false}, kAdditiveSlot,
+               plan.additive);
 
   // The weapon in hand: its own depth and a fixed field of view, lit by the same sun.
-  glClear(GL_DEPTH_BUFFER_BIT);
-  PassSettings held = pass;
-  held.viewProjection =
+  plan.held = pass;
+  plan.held.viewProjection =
       glm::perspective(glm::radians(kViewLayerFieldOfView), aspect, kViewLayerNear, kViewLayerFar) *
       view;
-  held.fog = {0.0f, 0.0f};
-  DrawLayer(gpu, contents, held, RenderLayer::View);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
+  plan.held.fog = {0.0f, 0.0f};
+  PlanSurfaces(gpu, contents, plan.held, {RenderLayer::View, false, false}, kHeldOpaqueSlot,
+               plan.heldOpaque);
+  PlanSurfaces(gpu, contents, plan.held, {RenderLayer::View, true, false}, kHeldAdditiveSlot,
+               plan.heldAdditive);
 }
 
-void DrawUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& statsLine) {
+void SubmitSky(RenderGpu& gpu, const FramePlan& plan) {
+  GlProgram& program = gpu.sky;
+  Apply(StateOf(DrawKind::Sky, program.Id()));
+  glUniformMatrix4fv(program.Uniform("uInverseViewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(plan.skyInverseViewProjection));
+  glUniform3fv(program.Uniform("uZenith"), 1, glm::value_ptr(plan.zenith));
+  glUniform3fv(program.Uniform("uHorizon"), 1, glm::value_ptr(plan.horizon));
+  glUniform3fv(program.Uniform("uGround"), 1, glm::value_ptr(plan.below));
+  glUniform3fv(program.Uniform("uSunDirection"), 1, glm::value_ptr(plan.view.sunDirection));
+  glUniform3fv(program.Uniform("uSunColour"), 1, glm::value_ptr(plan.view.sunColour));
+  glBindVertexArray(gpu.emptyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  gpu.Count(3);
+}
+
+void SubmitWorld(RenderGpu& gpu, const FramePlan& plan) {
+  if (plan.shadows) {
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.shadowFrameBuffer);
+    glViewport(0, 0, kShadowMapSide, kShadowMapSide);
+    ClearTarget(std::nullopt);
+    SubmitSurfaces(gpu, plan.shadowCasters, plan.shadowPass, gpu.depth, gpu.depthInstanced,
+                   DrawKind::ShadowCaster);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.frameBuffer);
+  glViewport(0, 0, plan.size.x, plan.size.y);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
+  ClearTarget(plan.clearColour);
+  if (plan.sky) {
+    SubmitSky(gpu, plan);
+  }
+  SubmitSurfaces(gpu, plan.opaque, plan.view, gpu.surface, gpu.surfaceInstanced, DrawKind::Opaque);
+  SubmitSurfaces(gpu, plan.additive, plan.view, gpu.surface, gpu.surfaceInstanced,
+                 DrawKind::Additive);
+  ClearTarget(std::nullopt);
+  SubmitSurfaces(gpu, plan.heldOpaque, plan.held, gpu.surface, gpu.surfaceInstanced,
+                 DrawKind::Opaque);
+  SubmitSurfaces(gpu, plan.heldAdditive, plan.held, gpu.surface, gpu.surfaceInstanced,
+                 DrawKind::Additive);
+}
+
+void PaintUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& statsLine) {
   if (!gpu.painter) {
     return;
   }
@@ -509,16 +626,15 @@ void DrawUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& 
     painter.PaintText(*statsLine, {box.x + 8.0f, box.y, box.width - 16.0f, box.height}, 16,
                       {1.0f, 1.0f, 0.6f, 1.0f}, static_cast<int>(TextAlignment::MiddleLeft));
   }
-  const std::vector<UiVertex>& vertices = painter.Vertices();
-  if (vertices.empty()) {
+}
+
+void SubmitUi(RenderGpu& gpu, glm::vec2 screen) {
+  if (!gpu.painter || gpu.painter->Vertices().empty()) {
     return;
   }
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const std::vector<UiVertex>& vertices = gpu.painter->Vertices();
   GlProgram& program = gpu.ui;
-  glUseProgram(program.Id());
+  Apply(StateOf(DrawKind::Ui, program.Id()));
   glUniform2f(program.Uniform("uScreen"), screen.x, screen.y);
   glUniform1i(program.Uniform("uAtlas"), 0);
   glActiveTexture(GL_TEXTURE0);
@@ -530,7 +646,19 @@ void DrawUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& 
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
   gpu.Count(static_cast<std::int64_t>(vertices.size()));
   glBindVertexArray(0);
-  glDisable(GL_BLEND);
+}
+
+void Submit(RenderGpu& gpu, const FramePlan& plan) {
+  gpu.drawCalls = 0;
+  gpu.triangles = 0;
+  if (plan.world) {
+    SubmitWorld(gpu, plan);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, gpu.frameBuffer);
+    glViewport(0, 0, plan.size.x, plan.size.y);
+    ClearTarget(kNoCameraColour);
+  }
+  SubmitUi(gpu, plan.screen);
 }
 
 }  // namespace
@@ -538,10 +666,10 @@ void DrawUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& 
 void Renderer::DrawFrame() {
   const auto started = std::chrono::steady_clock::now();
   RenderGpu& gpu = *gpu_;
-  gpu.drawCalls = 0;
-  gpu.triangles = 0;
-  const glm::vec2 screen{static_cast<float>(size_.x), static_cast<float>(size_.y)};
-  LayOutRects(engine_, screen);
+  FramePlan& plan = gpu.plan;
+  plan.size = size_;
+  plan.screen = glm::vec2(static_cast<float>(size_.x), static_cast<float>(size_.y));
+  LayOutRects(engine_, plan.screen);
 
   const auto best =
       std::max_element(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
@@ -550,24 +678,27 @@ void Renderer::DrawFrame() {
   const Camera* camera = best == cameras_.end() ? nullptr : *best;
   const Light* sun = lights_.empty() ? nullptr : lights_.front();
   const Sky* sky = skies_.empty() ? nullptr : skies_.front();
-
-  glBindFramebuffer(GL_FRAMEBUFFER, gpu.frameBuffer);
-  glViewport(0, 0, size_.x, size_.y);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  plan.world = camera != nullptr;
   if (camera) {
-    DrawWorld(gpu, WorldContents{meshes_, batches_}, *camera, sun, sky, size_);
-  } else {
-    glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    PlanWorld(gpu, WorldContents{meshes_, batches_, detail_}, *camera, sun, sky, plan);
   }
-  DrawUi(gpu, screen, statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
+  PaintUi(gpu, plan.screen, statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
+  Submit(gpu, plan);
+  Finish(started);
+}
 
+void Renderer::SubmitLastFrame() {
+  const auto started = std::chrono::steady_clock::now();
+  Submit(*gpu_, gpu_->plan);
+  Finish(started);
+}
+
+void Renderer::Finish(std::chrono::steady_clock::time_point started) {
   const auto finished = std::chrono::steady_clock::now();
-  stats_.drawCalls = gpu.drawCalls;
-  stats_.triangles = gpu.triangles;
+  stats_.drawCalls = gpu_->drawCalls;
+  stats_.triangles = gpu_->triangles;
   stats_.cpuMilliseconds = std::chrono::duration<double, std::milli>(finished - started).count();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu.frameBuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->frameBuffer);
   if (present_) {
     present_();
   }

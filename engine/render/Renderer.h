@@ -3,6 +3,7 @@
 /// render components (Camera, MeshRenderer, InstancedBatch, Light, Sky) and the UI widgets,
 /// into an offscreen frame that the host shows and screenshots read.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/core/Result.h"
+#include "engine/render/Culling.h"
 #include "engine/render/Png.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ class Light;
 class MeshRenderer;
 class Sky;
 struct RenderGpu;
+
+/// Metres from the eye within which trees and rocks keep their full meshes, by default.
+inline constexpr float kFullDetailDistance = 60.0f;
 
 /// What the last frame cost.
 struct FrameStats {
@@ -41,17 +46,25 @@ struct FrameStats {
 /// context current on the main thread for its whole life.
 class Renderer final : public Module {
  public:
-  /// Draws frames of `size` pixels (both > 0). `present` runs after each frame is drawn with
-  /// the frame bound for reading (the host copies it to its window and swaps); may be empty.
-  Renderer(Engine& engine, glm::ivec2 size, std::function<void()> present);
+  /// A renderer drawing frames of `size` pixels (both > 0). `present` runs after each frame is
+  /// drawn with the frame bound for reading (the host copies it to its window and swaps); may
+  /// be empty. Fails with one line when a shader does not compile or link on this driver.
+  static Result<std::unique_ptr<Renderer>> Create(Engine& engine, glm::ivec2 size,
+                                                  std::function<void()> present);
   ~Renderer() override;
 
   PhaseSet Phases() const override { return {Phase::Render}; }
   /// Draws the frame in the render phase.
   void RunPhase(Phase phase, const GameTime& time) override;
+  /// Frees the GPU copies of meshes the old scene alone held.
+  void OnSceneLoaded() override;
 
   /// Draws one frame now and presents it.
   void DrawFrame();
+  /// Submits the last frame's passes and draws again as the scene walk found them, without
+  /// walking the scene, and presents it: the floor of a frame's cost, for benchmarks. The
+  /// scene must not have changed since DrawFrame.
+  void SubmitLastFrame();
   /// Changes the frame size (the window was resized); both > 0.
   void Resize(glm::ivec2 size);
   glm::ivec2 Size() const { return size_; }
@@ -68,6 +81,9 @@ class Renderer final : public Module {
   void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
   /// What the last frame cost.
   const FrameStats& LastFrame() const { return stats_; }
+  /// How far trees and rocks are drawn in full detail, and at all: the quality setting.
+  void SetDetail(const DetailRange& detail) { detail_ = detail; }
+  const DetailRange& Detail() const { return detail_; }
 
   // Registration by the render components (OnEnable / OnDisable).
   void Add(MeshRenderer& renderer);
@@ -82,7 +98,10 @@ class Renderer final : public Module {
   void Remove(Sky& sky);
 
  private:
+  Renderer(Engine& engine, glm::ivec2 size, std::function<void()> present);
   std::string StatsLine() const;
+  // Counts the frame submitted since `started` and presents it.
+  void Finish(std::chrono::steady_clock::time_point started);
 
   Engine& engine_;
   glm::ivec2 size_;
@@ -91,6 +110,7 @@ class Renderer final : public Module {
   bool statsShown_ = false;
   double frameSeconds_ = 0.0;
   FrameStats stats_;
+  DetailRange detail_{kFullDetailDistance, 0.0f};
   // Held while enabled and active: each leaves in its OnDisable, which always comes before
   // its destruction.
   std::vector<MeshRenderer*> meshes_;

@@ -22,6 +22,12 @@ out vec3 vNormal;
 out vec3 vColour;
 out vec3 vWorld;
 out vec4 vShadow;
+// The cofactor matrix: the inverse transpose times the determinant, so normals stay square to
+// surfaces under uneven scales (the rocks); the fragment normalizes away the length.
+mat3 NormalMatrix(mat3 m) {
+  mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+  return dot(m[0], cofactor[0]) < 0.0 ? -cofactor : cofactor;
+}
 void main() {
 #ifdef INSTANCED
   mat4 model = mat4(aInstance0, aInstance1, aInstance2, aInstance3);
@@ -30,7 +36,7 @@ void main() {
 #endif
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(model) * aNormal;
+  vNormal = NormalMatrix(mat3(model)) * aNormal;
   vColour = aColour;
   vShadow = uShadowMatrix * world;
   gl_Position = uViewProjection * world;

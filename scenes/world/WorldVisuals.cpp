@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -23,6 +24,8 @@ namespace {
 // Metres between the drawn ground's samples: every second collision sample is plenty for the
 // eye and a quarter of the triangles.
 constexpr int kGroundStep = 2;
+// Squares of drawn samples per side of each ground part, which the renderer culls on its own.
+constexpr int kGroundPartSquares = 25;
 // The models' reference height for trees (see data/models/README.md).
 constexpr float kTreeModelHeight = 10.0f;
 
@@ -78,14 +81,29 @@ engine::Mesh GroundMesh(const engine::Heightfield& terrain) {
           {position, normal, GroundColour(height, 1.0f - normal.y * normal.y, variation), 0.0f});
     }
   }
-  for (int z = 0; z + 1 < rows; ++z) {
-    for (int x = 0; x + 1 < columns; ++x) {
-      const auto a = static_cast<std::uint32_t>(z * columns + x);
-      const auto b = a + 1;
-      const auto c = a + static_cast<std::uint32_t>(columns);
-      const auto d = c + 1;
-      // Counter-clockwise seen from above (+Y), with +Z away from the viewer's +X.
-      mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+  // Triangles part by part, so that each part is one run of indices.
+  for (int partZ = 0; partZ + 1 < rows; partZ += kGroundPartSquares) {
+    for (int partX = 0; partX + 1 < columns; partX += kGroundPartSquares) {
+      engine::MeshPart part;
+      part.firstIndex = static_cast<std::uint32_t>(mesh->indices.size());
+      part.boundsMin = glm::vec3(std::numeric_limits<float>::max());
+      part.boundsMax = glm::vec3(std::numeric_limits<float>::lowest());
+      for (int z = partZ; z < std::min(partZ + kGroundPartSquares, rows - 1); ++z) {
+        for (int x = partX; x < std::min(partX + kGroundPartSquares, columns - 1); ++x) {
+          const auto a = static_cast<std::uint32_t>(z * columns + x);
+          const auto b = a + 1;
+          const auto c = a + static_cast<std::uint32_t>(columns);
+          const auto d = c + 1;
+          // Counter-clockwise seen from above (+Y), with +Z away from the viewer's +X.
+          mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+          for (const std::uint32_t corner : {a, b, c, d}) {
+            part.boundsMin = glm::min(part.boundsMin, mesh->vertices[corner].position);
+            part.boundsMax = glm::max(part.boundsMax, mesh->vertices[corner].position);
+          }
+        }
+      }
+      part.indexCount = static_cast<std::uint32_t>(mesh->indices.size()) - part.firstIndex;
+      mesh->parts.push_back(part);
     }
   }
   mesh->ComputeBounds();
@@ -112,6 +130,7 @@ void AddBatches(engine::Engine& engine, engine::Object& parent, const World& wor
     engine::Object& object = engine.CreateObject(names[i], &parent);
     auto& batch = object.AddComponent<engine::InstancedBatch>();
     batch.mesh = model->RestMesh();
+    batch.farMesh = model->FarRestMesh();
     batches[i] = &batch;
     modelHeights[i] = std::max(model->RestMesh()->boundsMax.y, 0.01f);
   }

@@ -2,7 +2,7 @@
 # Runs the real program under a file-size limit (ulimit -f): writes past the limit must fail
 # and be reported (the save keeps its pending changes, the navigation cache is not written and
 # leaves no temporary file), never kill the game with SIGXFSZ.
-# Usage: file_size_limit.sh TALLGRASS SCRIPT_TO_GAMEPLAY
+# Usage: file_size_limit.sh TALLGRASS SCRIPT_TO_GAMEPLAY DATA_FOLDER
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,8 +25,12 @@ else
   echo "ok   prefs set over the limit fails with the save's message"
 fi
 
+# The game's data without its shipped navigation mesh, so that the mesh is built and cached.
+cp -r "$3" "$work/assets"
+rm -rf "$work/assets/navcache"
 rc=0
-out=$( (ulimit -f $limit_kib && "$1" --headless --data-dir "$work/game" --script "$2") 2>&1) || rc=$?
+out=$( (ulimit -f $limit_kib &&
+  "$1" --headless --assets "$work/assets" --data-dir "$work/game" --script "$2") 2>&1) || rc=$?
 if [ "$rc" -ne 0 ]; then
   fail "entering GamePlay under the limit: status $rc: $out"
 elif [[ "$out" != *"Navigation cache"*"not written"*"File too large"* ]]; then

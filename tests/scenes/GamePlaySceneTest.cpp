@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <glm/geometric.hpp>
 
 #include "GameTestEngine.h"
@@ -44,12 +46,13 @@ void StartLevel(GameTestEngine& game, std::int32_t storedLevel) {
   game.Frames(2);
 }
 
-TEST(GamePlayScene, StandsOnTheGeneratedWorldAndReadsItsMeshFromTheCacheTheSecondTime) {
+TEST(GamePlayScene, StandsOnTheGeneratedWorldWithTheNavigationMeshItShipsWith) {
   engine::test::ScratchFolder save;
   {
     GameTestEngine game(save.Path(), 1);
     StartLevel(game, 1);
-    EXPECT_TRUE(game.Log().Contains("Navigation mesh built"));
+    EXPECT_TRUE(game.Log().Contains("Navigation mesh read from " TALLGRASS_DATA_DIR));
+    EXPECT_FALSE(game.Log().Contains("Navigation mesh built")) << "a fresh install builds none";
 
     // A shot straight down from high above the middle, past the player standing there, lands
     // on the ground, on the mesh.
@@ -62,10 +65,7 @@ TEST(GamePlayScene, StandsOnTheGeneratedWorldAndReadsItsMeshFromTheCacheTheSecon
         hit->point, 2.0f, engine::NavMesh::kAllAreas);
     EXPECT_TRUE(onMesh.found);
   }
-  GameTestEngine again(save.Path(), 1);
-  StartLevel(again, 1);
-  EXPECT_TRUE(again.Log().Contains("Navigation mesh read from"));
-  EXPECT_FALSE(again.Log().Contains("Navigation mesh built"));
+  EXPECT_FALSE(std::filesystem::exists(save.Path() / "navcache")) << "and writes none";
 }
 
 TEST(GamePlayScene, EachLevelSwitchesOnItsGroupAloneAndPlacesThePlayerAtItsSpawn) {

@@ -16,10 +16,13 @@
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -126,16 +129,20 @@ float HueLikeness(glm::vec3 a, glm::vec3 b) {
   return glm::dot(glm::normalize(a + 1e-4f), glm::normalize(b + 1e-4f));
 }
 
-class ScreenshotTest : public ::testing::Test {
+// Every picture on both contexts the game draws with: desktop OpenGL and the phone's OpenGL ES.
+class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
  protected:
   void SetUp() override {
     engine::Result<std::unique_ptr<engine::SdlWindow>> window =
-        engine::SdlWindow::Open("Tallgrass screenshots", kSize);
+        engine::SdlWindow::Open("Tallgrass screenshots", kSize, GetParam());
     ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
     window_ = std::move(*window);
     engine::Engine& engine = game_.Engine();
     engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
-    renderer_ = &engine.AddModule(std::make_unique<engine::Renderer>(engine, kSize, nullptr));
+    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
+        engine::Renderer::Create(engine, kSize, nullptr);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    renderer_ = &engine.AddModule(std::move(*renderer));
     ASSERT_TRUE(RegisterAll(engine));
   }
 
@@ -157,7 +164,8 @@ class ScreenshotTest : public ::testing::Test {
   }
   engine::Picture Shoot(const std::string& name) {
     engine::Picture picture = renderer_->ReadFrame();
-    EXPECT_TRUE(engine::WritePng(name + ".png", picture));
+    const char* context = GetParam() == engine::GlContext::Es30 ? "-gles" : "";
+    EXPECT_TRUE(engine::WritePng(name + context + ".png", picture));
     return picture;
   }
   // The menu, past its first-launch privacy notice.
@@ -199,7 +207,7 @@ class ScreenshotTest : public ::testing::Test {
   engine::Renderer* renderer_ = nullptr;
 };
 
-TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
+TEST_P(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   OpenMainMenu();
   const engine::Picture menu = Shoot("menu");
   EXPECT_GT(DistinctColours(menu), 20u) << "not one flat colour";
@@ -212,7 +220,7 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
 }
 
-TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
+TEST_P(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
   OpenMainMenu();
   Click("btn_Play");
   const engine::Picture levels = Shoot("levels");
@@ -223,7 +231,7 @@ TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
   EXPECT_GT(glm::length(open - locked), 0.15f) << "a locked level looks disabled";
 }
 
-TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
+TEST_P(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   game_.Store().SetInt(game::keys::kLevel, 1);
   game_.Engine().LoadScene("GamePlay");
   game_.Seconds(1.0);
@@ -243,6 +251,10 @@ TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   EXPECT_GT(Share(world, top, skyish), 0.3f) << "sky above the horizon";
   EXPECT_LT(Share(world, bottom, skyish), 0.05f);
   EXPECT_GT(Share(world, bottom, groundish), 0.8f) << "ground below it";
+  // The sky is drawn, not only cleared to its horizon colour: high up it turns to the zenith's.
+  const engine::Sky& sky = *Find("World/Sky").GetComponent<engine::Sky>();
+  const glm::vec3 high = Mean(world, Area{kSize.x / 3, 0, kSize.x * 2 / 3, 8});
+  EXPECT_LT(glm::distance(high, sky.zenithColour), glm::distance(high, sky.horizonColour));
 
   // The tally text is drawn: its rect holds light text pixels, and none once it is switched
   // off (the tally writes its text every frame).
@@ -255,7 +267,7 @@ TEST_F(ScreenshotTest, LevelOneShowsSkyAboveTheHorizonGroundBelowAndTheTally) {
   EXPECT_LT(Share(renderer_->ReadFrame(), tally, light), 0.005f);
 }
 
-TEST_F(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
+TEST_P(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
   for (const char* kind : {"Boar", "Stag", "Cow"}) {
     SCOPED_TRACE(kind);
     engine::Object& animal = FaceAnimal(kind, 5.0f);
@@ -298,7 +310,7 @@ TEST_F(ScreenshotTest, AnAnimalInViewShowsItsModelInItsColours) {
   }
 }
 
-TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
+TEST_P(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
   FaceAnimal("Cow", 12.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
@@ -337,7 +349,7 @@ TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
       << "gone a few frames later";
 }
 
-TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
+TEST_P(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
   FaceAnimal("Stag", 40.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
@@ -364,7 +376,7 @@ TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
   EXPECT_LT(Share(renderer_->ReadFrame(), corner, black), 0.01f);
 }
 
-TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
+TEST_P(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
   // Far enough that the grenade lands short of the cow, in plain view.
   FaceAnimal("Cow", 22.0f);
   game_.Store().SetInt(game::keys::kGrenade, 1);
@@ -387,7 +399,7 @@ TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
   EXPECT_FALSE(engine::FindObject(game_.Engine(), "BlastLook", engine::Scope::Active));
 }
 
-TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
+TEST_P(ScreenshotTest, TheSameRunGivesTheSamePicture) {
   const auto shoot = [this] {
     // The same seed for both runs: the animals' wanderings are drawn from it.
     game_.Engine().GetRandom().Seed(7);
@@ -398,6 +410,40 @@ TEST_F(ScreenshotTest, TheSameRunGivesTheSamePicture) {
   };
   EXPECT_EQ(shoot(), shoot());
 }
+
+TEST_P(ScreenshotTest, AShaderTheDriverRefusesIsOneLineNamingItAndTheDriversLog) {
+  const struct {
+    const char* what;
+    const char* vertex;
+    const char* fragment;
+    const char* says;
+  } cases[] = {
+      {"compile", engine::shaders::kScreenVertex, "void main() { undeclared = 1.0; }\n",
+       "the broken fragment shader does not compile: "},
+      {"link", engine::shaders::kScreenVertex,
+       "out vec4 colour;\nvec4 Defined();\nvoid main() { colour = Defined(); }\n",
+       "the broken shaders do not link: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      engine::GlProgram program("broken", c.vertex, c.fragment);
+      ADD_FAILURE() << "the driver took it";
+    } catch (const engine::ShaderError& error) {
+      const std::string line = error.what();
+      EXPECT_EQ(line.rfind(c.says, 0), 0u) << line;
+      EXPECT_GT(line.size(), std::string(c.says).size()) << "the driver's log follows";
+      EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Contexts, ScreenshotTest,
+                         ::testing::Values(engine::GlContext::Core33, engine::GlContext::Es30),
+                         [](const ::testing::TestParamInfo<engine::GlContext>& info) {
+                           return info.param == engine::GlContext::Es30 ? "OpenGlEs30"
+                                                                        : "OpenGl33Core";
+                         });
 
 }  // namespace
 }  // namespace scenes::test

@@ -42,6 +42,59 @@ TEST(Transform, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
   ExpectNear(c.GetTransform().Position(), {6, 0, 0});
 }
 
+// World placements are kept between reads: every kind of change above a child that was read
+// already must reach it.
+TEST(Transform, AChildReadBeforeFollowsEveryChangeAboveIt) {
+  struct Change {
+    const char* name;
+    void (*apply)(engine::Object& grandparent, engine::Object& parent);
+    glm::vec3 expected;
+  };
+  const Change changes[] = {
+      {"grandparent moved",
+       [](engine::Object& g, engine::Object&) {
+         g.GetTransform().SetPosition({0, 5, 0});
+       },
+       {1, 5, 1}},
+      {"grandparent turned",
+       [](engine::Object& g, engine::Object&) {
+         g.GetTransform().SetEulerAngles({0, 90, 0});
+       },
+       {11, 0, -1}},
+      {"grandparent scaled",
+       [](engine::Object& g, engine::Object&) {
+         g.GetTransform().SetLocalScale({3, 3, 3});
+       },
+       {13, 0, 3}},
+      {"parent moved locally",
+       [](engine::Object&, engine::Object& p) {
+         p.GetTransform().SetLocalPosition({2, 0, 0});
+       },
+       {12, 0, 1}},
+      {"parent turned locally",
+       [](engine::Object&, engine::Object& p) {
+         p.GetTransform().SetLocalEulerAngles({0, 90, 0});
+       },
+       {12, 0, 0}},
+      {"parent taken off",
+       [](engine::Object&, engine::Object& p) { p.SetParent(nullptr, false); },
+       {1, 0, 1}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    engine::Engine engine;
+    engine::Object& grandparent = engine.CreateObject("Grandparent");
+    grandparent.GetTransform().SetPosition({10, 0, 0});
+    engine::Object& parent = engine.CreateObject("Parent", &grandparent);
+    parent.GetTransform().SetLocalPosition({1, 0, 0});
+    engine::Object& child = engine.CreateObject("Child", &parent);
+    child.GetTransform().SetLocalPosition({0, 0, 1});
+    ExpectNear(child.GetTransform().Position(), {11, 0, 1});
+    change.apply(grandparent, parent);
+    ExpectNear(child.GetTransform().Position(), change.expected);
+  }
+}
+
 struct EulerCase {
   glm::vec3 degrees;
 };

@@ -49,6 +49,7 @@ class CacheTest : public ::testing::Test {
     engine::LogCapture log(engine.GetLog());
     engine::NavMeshOptions options;
     options.cacheFolder = folder.Path() / "nav";
+    options.shippedFolder = folder.Path() / "shipped";
     NavMesh& nav = engine.AddModule(std::make_unique<NavMesh>(engine, options));
     const NavMeshSource source = nav.Load(what);
     EXPECT_TRUE(nav.HasMesh());
@@ -65,6 +66,7 @@ class CacheTest : public ::testing::Test {
   }
 
   fs::path File() const { return engine::NavCacheFile(folder.Path() / "nav", key); }
+  fs::path ShippedFile() const { return engine::NavCacheFile(folder.Path() / "shipped", key); }
 
   engine::test::ScratchFolder folder;
   engine::NavBuildInput input;
@@ -90,6 +92,28 @@ TEST_F(CacheTest, SecondLoadReadsTheSameMeshFromDisk) {
   // Only the cache file itself: the temporary file was renamed over it.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path() / "nav"), fs::directory_iterator()),
             1);
+}
+
+TEST_F(CacheTest, AShippedMeshIsReadBeforeAnyBuildAndNothingIsWritten) {
+  std::string whyNot;
+  ASSERT_TRUE(
+      engine::WriteNavCache(ShippedFile(), key, engine::BuildNavMesh(input, 2).mesh, whyNot))
+      << whyNot;
+  std::vector<std::string> lines;
+  EXPECT_EQ(LoadInFreshEngine(input, &lines), NavMeshSource::Shipped);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find(ShippedFile().string()), std::string::npos);
+  EXPECT_FALSE(fs::exists(File())) << "the save folder's cache is left alone";
+
+  // A damaged shipped file is never trusted: the mesh is built (and cached) instead.
+  std::vector<char> bytes = ReadFile(ShippedFile());
+  bytes.resize(bytes.size() / 2);
+  WriteFile(ShippedFile(), bytes);
+  lines.clear();
+  EXPECT_EQ(LoadInFreshEngine(input, &lines), NavMeshSource::Built);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines[0].find("Shipped navigation mesh"), std::string::npos) << lines[0];
+  EXPECT_TRUE(fs::exists(File()));
 }
 
 TEST_F(CacheTest, OtherInputsGetTheirOwnFile) {
