@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/services/JsonDepth.h"
+
 namespace engine {
 
 DataReader::DataReader(const Json& object, std::string fileName, std::string place)
@@ -73,6 +75,9 @@ std::string DataReader::Text(float value) {
 }
 
 Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& fileName) {
+  if (!JsonDepthWithin(text)) {
+    return Failure{fileName + ": nested more than " + std::to_string(kMostJsonDepth) + " deep"};
+  }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
