@@ -15,6 +15,9 @@ using engine::DataReader;
 
 // Animals and spawn points stand within this many metres of the level's clearing.
 constexpr float kReach = 150.0f;
+// Most animals a level places, and most spawn points (so most animals in a batch) a spawner
+// has: every animal costs its share of each frame.
+constexpr std::int32_t kMostAnimals = 100;
 
 std::string KindList() {
   std::string list;
@@ -75,8 +78,10 @@ LevelSpawner ReadSpawner(const nlohmann::json& entry, const std::string& fileNam
   LevelSpawner spawner;
   ReadKind(reader, spawner.kind, true);
   const nlohmann::json& points = reader.Required("points");
-  if (!points.is_array() || points.empty()) {
-    reader.Fail("points", "must be a list of [x, z] spots");
+  if (!points.is_array() || points.empty() ||
+      points.size() > static_cast<std::size_t>(kMostAnimals)) {
+    reader.Fail("points",
+                "must be a list of 1 to " + std::to_string(kMostAnimals) + " [x, z] spots");
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
     const nlohmann::json& point = points[i];
@@ -113,7 +118,7 @@ LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
   spawnReader.Integer("clearing", data.spawnClearing, 1, static_cast<std::int32_t>(clearingCount));
   spawnReader.Number("heading", data.spawnHeading, -360.0f, 360.0f);
   level.Required("enterTotalEnimes");
-  level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, 100);
+  level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, kMostAnimals);
 
   std::set<std::pair<std::string, std::int32_t>> classes;
   if (const nlohmann::json* animals = level.Find("animals")) {

@@ -143,6 +143,11 @@ TEST(LevelData, ReadsTheAnimalsAndSpawnersOfALevel) {
 }
 
 TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
+  // One point past the most a spawner may have: each point may hold an animal of the batch.
+  std::string tooManyPoints = "[0, 0]";
+  for (int i = 0; i < 100; ++i) {
+    tooManyPoints += ", [0, 0]";
+  }
   const struct {
     std::string level;
     std::string error;
@@ -164,6 +169,8 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
        "levels.json: level 3.spawners[0].kind: must be Elephant, Lion or Rhino"},
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 3, "points": [[0, 0], [1, 1]]}])"),
        "levels.json: level 3.spawners[0].count: must be a whole number from 1 to 2"},
+      {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [)" + tooManyPoints + "]}]"),
+       "levels.json: level 3.spawners[0].points: must be a list of 1 to 100 [x, z] spots"},
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [[0]]}])"),
        "levels.json: level 3.spawners[0].points[0]: must be [x, z]"},
       {Hunt(R"([{"kind": "Lion", "x": 0, "z": 0}])", 1,
