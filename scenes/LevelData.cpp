@@ -196,4 +196,50 @@ engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
   return engine::ReadData([&] { return ReadLevels(*root, fileName, clearingCount); });
 }
 
+namespace {
+
+// How far inside the rim an animal's centre must stand, metres.
+constexpr float kGroundMargin = 1.0f;
+
+// Why the point `x`, `z` metres from the level's clearing is not walkable ground, or nothing.
+std::string OffGround(const world::World& world, const LevelData& level, float x, float z) {
+  const glm::vec3 centre =
+      world.clearings[static_cast<std::size_t>(level.spawnClearing - 1)].centre;
+  const float worldX = centre.x + x;
+  const float worldZ = centre.z + z;
+  const float inside = world.playableHalfSize - kGroundMargin;
+  if (std::abs(worldX) > inside || std::abs(worldZ) > inside) {
+    return "(" + DataReader::Text(x) + ", " + DataReader::Text(z) +
+           ") from the clearing is outside the world";
+  }
+  return {};
+}
+
+}  // namespace
+
+engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
+                                         const world::World& world, const std::string& fileName) {
+  for (std::size_t l = 0; l < levels.size(); ++l) {
+    const LevelData& level = levels[l];
+    const std::string place = fileName + ": level " + std::to_string(l + 1);
+    for (std::size_t i = 0; i < level.animals.size(); ++i) {
+      const std::string why = OffGround(world, level, level.animals[i].x, level.animals[i].z);
+      if (!why.empty()) {
+        return engine::Failure{place + ".animals[" + std::to_string(i) + "]: " + why};
+      }
+    }
+    for (std::size_t s = 0; s < level.spawners.size(); ++s) {
+      const std::vector<std::pair<float, float>>& points = level.spawners[s].points;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::string why = OffGround(world, level, points[i].first, points[i].second);
+        if (!why.empty()) {
+          return engine::Failure{place + ".spawners[" + std::to_string(s) + "].points[" +
+                                 std::to_string(i) + "]: " + why};
+        }
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace scenes

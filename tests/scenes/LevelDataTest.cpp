@@ -185,6 +185,44 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
   }
 }
 
+TEST(LevelData, AnimalsAndSpawnPointsStandInsideTheWorldsRim) {
+  // One clearing 90 m east of the middle of a world whose rim is 100 m out.
+  scenes::world::World world;
+  world.playableHalfSize = 100.0f;
+  world.clearings.push_back({{90.0f, 0.0f, 0.0f}, 20.0f});
+  const auto levelWith = [](float animalX, float pointZ) {
+    scenes::LevelData level;
+    level.animals.push_back({});
+    level.animals[0].x = animalX;
+    level.spawners.push_back({});
+    level.spawners[0].points = {{0.0f, 0.0f}, {-5.0f, pointZ}};
+    return std::vector<scenes::LevelData>{level};
+  };
+  const struct {
+    std::vector<scenes::LevelData> levels;
+    const char* error;  // empty: accepted
+  } cases[] = {
+      {levelWith(8.0f, 98.0f), ""},
+      {levelWith(10.0f, 0.0f),
+       "levels.json: level 1.animals[0]: (10, 0) from the clearing is outside the world"},
+      {levelWith(-195.0f, 0.0f),
+       "levels.json: level 1.animals[0]: (-195, 0) from the clearing is outside the world"},
+      {levelWith(0.0f, -150.0f),
+       "levels.json: level 1.spawners[0].points[1]: (-5, -150) from the clearing is outside the "
+       "world"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const engine::Result<void> placed = CheckLevelsOnGround(c.levels, world, "levels.json");
+    if (std::string(c.error).empty()) {
+      EXPECT_TRUE(placed) << placed.Error();
+    } else {
+      ASSERT_FALSE(placed);
+      EXPECT_EQ(placed.Error(), c.error);
+    }
+  }
+}
+
 TEST(LevelData, TheGamesLevelsOpenWithAGentleHuntAndUseEverySpawner) {
   std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
   std::stringstream text;
