@@ -17,11 +17,9 @@ engine::Failure Failure(std::string_view place, const std::string& problem) {
 
 // The well-formed ad unit id under `field` of the "ads" object.
 std::string ReadUnitId(const engine::DataReader& ads, std::string_view field) {
-  const nlohmann::json& value = ads.Required(field);
-  if (!value.is_string()) {
-    ads.Fail(field, std::string("must be text, found ") + value.type_name());
-  }
-  const std::string& id = value.get_ref<const std::string&>();
+  ads.Required(field);
+  std::string id;
+  ads.Text(field, id);
   if (std::string reason = engine::AdUnitIdError(id); !reason.empty()) {
     // The value comes from a file: quoted, so that it cannot break the log line.
     ads.Fail(field, engine::QuoteForLog(id) + ": " + reason);

@@ -60,6 +60,14 @@ std::optional<glm::ivec2> ParseSize(const std::string& text) {
   return ok ? std::optional(size) : std::nullopt;
 }
 
+CLI::Validator FileName() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        return text.empty() ? "must name a file" : std::string();
+      },
+      "");
+}
+
 CLI::Validator WindowSize() {
   return CLI::Validator(
       [](std::string& text) -> std::string {
@@ -123,7 +131,8 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
       ->check(WindowSize());
   app.add_option("--screenshot", parsed.screenshot,
                  "Write the last frame to FILE as a PNG when the run ends (needs a window)")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(FileName());
   app.add_flag("--stats", parsed.stats, "Show frame time, draw calls and triangles");
   app.add_flag("--gles", parsed.gles, "Draw through OpenGL ES 3.0, as phones do");
   app.add_option("--step", parsed.run.stepSeconds, "Unscaled seconds per frame (default 1/60)")

@@ -36,6 +36,8 @@ set_target_properties(Recast::DetourCrowd PROPERTIES INTERFACE_LINK_LIBRARIES Re
 # The windowed host and the renderer.
 find_package(TinyGLTF REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# Xlib itself, for the handler that saves when the X server goes away under SDL.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Simplified meshes for trees and rocks far from the eye.

@@ -14,11 +14,9 @@ namespace {
 constexpr float kLongestChestWait = 7.0f * 24.0f * 60.0f * 60.0f * 1000.0f;
 
 std::string ReadLink(const engine::DataReader& menu, std::string_view field) {
-  const nlohmann::json& value = menu.Required(field);
-  if (!value.is_string()) {
-    menu.Fail(field, std::string("must be text, found ") + value.type_name());
-  }
-  const std::string& link = value.get_ref<const std::string&>();
+  menu.Required(field);
+  std::string link;
+  menu.Text(field, link);
   if (!engine::IsOpenableLink(link)) {
     menu.Fail(field, engine::QuoteForLog(link) + ": must be an http or https link");
   }

@@ -201,6 +201,10 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
   if (!levels) {
     return std::move(levels).TakeFailure();
   }
+  if (engine::Result<void> placed = CheckLevelsOnGround(*levels, content->world, kLevelsFile);
+      !placed) {
+    return std::move(placed).TakeFailure();
+  }
   content->levels = std::move(*levels);
   const engine::Result<std::string> animators =
       engine.Get<engine::Assets>().LoadText(kAnimatorsFile);

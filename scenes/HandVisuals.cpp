@@ -90,16 +90,9 @@ engine::MeshRenderer& AddViewMesh(engine::Object& object, engine::Mesh mesh,
   return renderer;
 }
 
-// The end of the barrel in the model's space, from its "Muzzle" node (the model's far end
-// along +Z when it has none).
-glm::vec3 MuzzleOf(const engine::Model& model) {
-  if (const std::optional<int> muzzle = model.FindNode("Muzzle")) {
-    return glm::vec3(model.Pose(std::nullopt, 0.0f)[static_cast<std::size_t>(*muzzle)][3]);
-  }
-  return {0.0f, 0.0f, model.RestMesh()->boundsMax.z};
-}
-
-void DressGun(engine::Engine& engine, const HeldGun& held, const engine::Model& model,
+// Dresses the held gun with `model`, whose "Muzzle" node at `muzzle` marks the end of the
+// barrel.
+void DressGun(engine::Engine& engine, const HeldGun& held, const engine::Model& model, int muzzle,
               const engine::Mesh& flashMesh) {
   engine::Object& gun = *held.gun;
   engine::Object& look = engine.CreateObject(gun.Name() + "Model", &gun);
@@ -107,7 +100,9 @@ void DressGun(engine::Engine& engine, const HeldGun& held, const engine::Model& 
   look.GetTransform().SetLocalPosition(rest);
   auto& body = AddViewMesh(look, model.RestMesh(), engine::Shading::Lit);
   engine::Object& flashObject = engine.CreateObject("MuzzleFlash", &look);
-  flashObject.GetTransform().SetLocalPosition(MuzzleOf(model) + glm::vec3(0.0f, 0.0f, 0.04f));
+  const glm::vec3 barrelEnd =
+      glm::vec3(model.Pose(std::nullopt, 0.0f)[static_cast<std::size_t>(muzzle)][3]);
+  flashObject.GetTransform().SetLocalPosition(barrelEnd + glm::vec3(0.0f, 0.0f, 0.04f));
   flashObject.GetTransform().SetLocalScale({1.0f, 1.0f, 2.2f});
   auto& flash = AddViewMesh(flashObject, flashMesh, engine::Shading::Additive);
   flash.colour = glm::vec3(1.3f);
@@ -222,8 +217,16 @@ void DressPlayerView(engine::Engine& engine, engine::Object& camera,
   auto* library = engine.Find<engine::ModelLibrary>();
   const engine::Mesh flashMesh = Share(engine::MakeSphere(0.03f, 4, 8, kFlashColour));
   for (const HeldGun& held : guns) {
-    if (const auto model = library ? library->Get(held.model) : nullptr) {
-      DressGun(engine, held, *model, flashMesh);
+    const auto model = library ? library->Get(held.model) : nullptr;
+    if (!model) {
+      continue;
+    }
+    // Without its muzzle a gun's flash would start anywhere: the model is left out.
+    if (const std::optional<int> muzzle = model->FindNode("Muzzle")) {
+      DressGun(engine, held, *model, *muzzle, flashMesh);
+    } else {
+      engine.GetLog().Error("models/" + held.model +
+                            ".glb: a weapon needs a \"Muzzle\" node at the end of its barrel");
     }
   }
   if (const auto grenade = library ? library->Get("Grenade") : nullptr) {

@@ -96,7 +96,8 @@ struct HeldGun {
 
 /// Dresses the player's camera: each gun's model in hand with its flash and kick, the grenade in
 /// hand on `grenadeWeapon`, the looks of thrown grenades and their blasts on `thrower`, and the
-/// scope. Models that cannot be read (or no model library) leave their part unseen.
+/// scope. Models that cannot be read (or no model library) leave their part unseen, and so does a
+/// gun's model without a "Muzzle" node (with a line in the log naming the file).
 void DressPlayerView(engine::Engine& engine, engine::Object& camera,
                      const std::vector<HeldGun>& guns, engine::Object& grenadeWeapon,
                      kit::GrenadeThrower& thrower, kit::PlayerWeapons& hands);

@@ -15,6 +15,9 @@ using engine::DataReader;
 
 // Animals and spawn points stand within this many metres of the level's clearing.
 constexpr float kReach = 150.0f;
+// Most animals a level places, and most spawn points (so most animals in a batch) a spawner
+// has: every animal costs its share of each frame.
+constexpr std::int32_t kMostAnimals = 100;
 
 std::string KindList() {
   std::string list;
@@ -75,8 +78,10 @@ LevelSpawner ReadSpawner(const nlohmann::json& entry, const std::string& fileNam
   LevelSpawner spawner;
   ReadKind(reader, spawner.kind, true);
   const nlohmann::json& points = reader.Required("points");
-  if (!points.is_array() || points.empty()) {
-    reader.Fail("points", "must be a list of [x, z] spots");
+  if (!points.is_array() || points.empty() ||
+      points.size() > static_cast<std::size_t>(kMostAnimals)) {
+    reader.Fail("points",
+                "must be a list of 1 to " + std::to_string(kMostAnimals) + " [x, z] spots");
   }
   for (std::size_t i = 0; i < points.size(); ++i) {
     const nlohmann::json& point = points[i];
@@ -113,7 +118,7 @@ LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
   spawnReader.Integer("clearing", data.spawnClearing, 1, static_cast<std::int32_t>(clearingCount));
   spawnReader.Number("heading", data.spawnHeading, -360.0f, 360.0f);
   level.Required("enterTotalEnimes");
-  level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, 100);
+  level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, kMostAnimals);
 
   std::set<std::pair<std::string, std::int32_t>> classes;
   if (const nlohmann::json* animals = level.Find("animals")) {
@@ -189,6 +194,52 @@ engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
     return std::move(root).TakeFailure();
   }
   return engine::ReadData([&] { return ReadLevels(*root, fileName, clearingCount); });
+}
+
+namespace {
+
+// How far inside the rim an animal's centre must stand, metres.
+constexpr float kGroundMargin = 1.0f;
+
+// Why the point `x`, `z` metres from the level's clearing is not walkable ground, or nothing.
+std::string OffGround(const world::World& world, const LevelData& level, float x, float z) {
+  const glm::vec3 centre =
+      world.clearings[static_cast<std::size_t>(level.spawnClearing - 1)].centre;
+  const float worldX = centre.x + x;
+  const float worldZ = centre.z + z;
+  const float inside = world.playableHalfSize - kGroundMargin;
+  if (std::abs(worldX) > inside || std::abs(worldZ) > inside) {
+    return "(" + DataReader::Text(x) + ", " + DataReader::Text(z) +
+           ") from the clearing is outside the world";
+  }
+  return {};
+}
+
+}  // namespace
+
+engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
+                                         const world::World& world, const std::string& fileName) {
+  for (std::size_t l = 0; l < levels.size(); ++l) {
+    const LevelData& level = levels[l];
+    const std::string place = fileName + ": level " + std::to_string(l + 1);
+    for (std::size_t i = 0; i < level.animals.size(); ++i) {
+      const std::string why = OffGround(world, level, level.animals[i].x, level.animals[i].z);
+      if (!why.empty()) {
+        return engine::Failure{place + ".animals[" + std::to_string(i) + "]: " + why};
+      }
+    }
+    for (std::size_t s = 0; s < level.spawners.size(); ++s) {
+      const std::vector<std::pair<float, float>>& points = level.spawners[s].points;
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::string why = OffGround(world, level, points[i].first, points[i].second);
+        if (!why.empty()) {
+          return engine::Failure{place + ".spawners[" + std::to_string(s) + "].points[" +
+                                 std::to_string(i) + "]: " + why};
+        }
+      }
+    }
+  }
+  return {};
 }
 
 }  // namespace scenes

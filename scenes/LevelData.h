@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Result.h"
+#include "scenes/world/World.h"
 
 namespace scenes {
 
@@ -66,5 +67,12 @@ struct LevelData {
 engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
                                                    const std::string& fileName,
                                                    std::size_t clearingCount);
+
+/// Checks that every animal and spawn point of `levels` (read from `fileName`) stands on the
+/// walkable ground of `world`, inside its rim. An animal placed beyond it would stand off the
+/// navigation mesh, and its level could not be won.
+/// Fails with one line naming the file, the level and the animal or point.
+engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
+                                         const world::World& world, const std::string& fileName);
 
 }  // namespace scenes

@@ -9,9 +9,9 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
-  clang libclang-rt-14-dev clang-tidy-16
+  clang-16 libclang-rt-16-dev clang-tidy-16
   libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev libmeshoptimizer-dev
-  fonts-dejavu-core
+  libx11-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
   emscripten dpkg-dev chromium python3
 )

@@ -3,8 +3,9 @@
 # as errors: a Debug build, a build under the address and undefined-behaviour sanitizers, and
 # the optimised Release build that the game and the benchmarks are played and measured with;
 # after the Debug build, clang-tidy checks the project's own code (any finding fails the run).
-# Then the browser build is made and played in headless Chromium (tests/web); last, the
-# navigation cache reader is fuzzed for a few seconds (clang's libFuzzer).
+# Then the tests of the engine's own threads run under ThreadSanitizer (any race report fails
+# them), the browser build is made and played in headless Chromium (tests/web), and last each
+# fuzzer runs for a few seconds (clang's libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -33,18 +34,39 @@ for config in Debug Sanitize Release; do
     fi
   fi
 done
+echo "== Thread build and the tests of its threads"
+# Only what these tests need: the ads SDK's callback thread, the navigation mesh's worker
+# threads and the audio callback (SDL's own thread, on its file-writing driver).
+thread_tests=(tg_engine_ads_tests tg_engine_nav_tests tg_engine_audio_tests)
+cmake -S . -B build/thread -G Ninja -DCMAKE_BUILD_TYPE=Thread -DTALLGRASS_WERROR=ON >/dev/null
+cmake --build build/thread -j "$jobs" --target "${thread_tests[@]}"
+for test in "${thread_tests[@]}"; do
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    "$(find build/thread/tests -name "$test" -type f)" --gtest_brief=1
+done
+
 echo "== Browser build and its test"
 # The page built for WebAssembly (its libraries once per source version, at most 4 jobs: the
 # wasm builds are heavy) and played in headless Chromium.
 TALLGRASS_WEB_JOBS=$(( jobs < 4 ? jobs : 4 )) scripts/build-web.sh
 (cd tests/web && node --test)
-echo "== Fuzzing the navigation cache reader"
-# Over the committed corpus of real tiles; what the fuzzer adds goes to a scratch folder, and a
-# crash or a hang fails the run (the input is left in build/fuzz/).
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++ \
+
+echo "== Fuzzing"
+# Each fuzzer over its committed corpus (and the model fuzzer over the game's models too); what
+# a fuzzer adds goes to a scratch folder, and a crash, a hang or runaway memory fails the run
+# (the input is left in build/fuzz/).
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Fuzz -DCMAKE_CXX_COMPILER=clang++-16 \
   -DTALLGRASS_WERROR=ON >/dev/null
-cmake --build build/fuzz -j "$jobs" --target tg_nav_cache_fuzz
-rm -rf build/fuzz/nav-found
-mkdir -p build/fuzz/nav-found
-build/fuzz/tests/fuzz/tg_nav_cache_fuzz -max_total_time=10 -timeout=5 -verbosity=0 \
-  -artifact_prefix=build/fuzz/ build/fuzz/nav-found tests/fuzz/navcache-corpus
+cmake --build build/fuzz -j "$jobs" --target tg_nav_cache_fuzz tg_model_fuzz tg_wav_fuzz tg_data_fuzz
+fuzz() {
+  local name=$1
+  shift
+  rm -rf "build/fuzz/$name-found"
+  mkdir -p "build/fuzz/$name-found"
+  "build/fuzz/tests/fuzz/tg_${name}_fuzz" -max_total_time=10 -timeout=5 -rss_limit_mb=2048 \
+    -verbosity=0 -artifact_prefix="build/fuzz/$name-" "build/fuzz/$name-found" "$@"
+}
+fuzz nav_cache tests/fuzz/navcache-corpus
+fuzz model tests/fuzz/model-corpus data/models
+fuzz wav tests/fuzz/wav-corpus
+fuzz data tests/fuzz/data-corpus

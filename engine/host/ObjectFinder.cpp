@@ -1,6 +1,7 @@
 #include "engine/host/ObjectFinder.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/EchoText.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -68,7 +69,8 @@ std::vector<Object*> MatchesIn(const std::vector<Object*>& objects,
   return matches;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Paths come from scripts: cut and escaped as every echoed outside value is.
+std::string Quoted(std::string_view text) { return "'" + OneLine(Excerpt(text)) + "'"; }
 
 std::string NoMatch(const Engine& engine, std::string_view path,
                     const std::vector<std::string_view>& names, Scope scope) {

@@ -12,6 +12,7 @@
 #include "engine/host/AdCallbackSettler.h"
 #include "engine/host/GameRun.h"
 #include "engine/host/HeadlessEngine.h"
+#include "engine/host/LostDisplay.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/host/StandardModules.h"
 #include "engine/render/Renderer.h"
@@ -50,8 +51,9 @@ Result<void> AddWindowedModules(Engine& engine, const Game& game, const Headless
 
 class WindowedPlatform final : public HostPlatform {
  public:
-  WindowedPlatform(SdlWindow& window, const WindowOptions& options)
-      : window_(window), options_(options) {}
+  WindowedPlatform(SdlWindow& window, const WindowOptions& options, std::ostream& err,
+                   std::string programName)
+      : window_(window), options_(options), err_(err), programName_(std::move(programName)) {}
 
   std::string StartLine(const HeadlessOptions& options) const override {
     const glm::ivec2 size = window_.DrawableSize();
@@ -76,6 +78,7 @@ class WindowedPlatform final : public HostPlatform {
     renderer_ = &engine.AddModule(std::move(*renderer));
     renderer_->SetStatsShown(options_.stats);
     events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
+    engine.AddModule(std::make_unique<LostDisplayCommit>(engine, err_, programName_));
     return {};
   }
 
@@ -125,6 +128,8 @@ class WindowedPlatform final : public HostPlatform {
  private:
   SdlWindow& window_;
   const WindowOptions& options_;
+  std::ostream& err_;
+  std::string programName_;
   Renderer* renderer_ = nullptr;
   WindowEvents* events_ = nullptr;
 };
@@ -140,7 +145,7 @@ std::optional<int> RunWindowed(const Game& game, const HeadlessOptions& options,
     whyNot = opened.Error();
     return std::nullopt;
   }
-  WindowedPlatform platform(**opened, window);
+  WindowedPlatform platform(**opened, window, err, game.programName);
   // The engine, and with it the renderer, is gone when RunGame returns: the GL context is
   // still current then, and the window closes after.
   return RunGame(game, options, platform, out, err);

@@ -1,6 +1,7 @@
 // Turns a glTF 2.0 file read by tinygltf into a Model. Every index and byte range in the file
 // is checked before use: model files are data an artist may replace.
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -10,12 +11,17 @@
 #include <tiny_gltf.h>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "engine/core/EchoText.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshSimplify.h"
 #include "engine/render/Model.h"
+#include "engine/services/JsonDepth.h"
 
 namespace engine {
 namespace {
+
+// How far from its origin any part of a model may lie in its rest pose, in metres.
+constexpr float kMostModelReach = 50.0f;
 
 struct BadModel : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -58,11 +64,23 @@ class AccessorReader {
     }
     count_ = accessor.count;
     stride_ = static_cast<std::size_t>(stride);
-    const std::size_t start = view.byteOffset + accessor.byteOffset;
+    // Every sum and product is checked: offsets and counts near 2^64 would wrap past the
+    // range checks and point anywhere.
     const std::size_t element =
         static_cast<std::size_t>(componentSize_) * static_cast<std::size_t>(components);
-    const std::size_t end = count_ == 0 ? start : start + stride_ * (count_ - 1) + element;
-    if (end > view.byteOffset + view.byteLength || end > buffer.size()) {
+    std::size_t start = 0;
+    std::size_t viewEnd = 0;
+    std::size_t end = 0;
+    bool wraps = __builtin_add_overflow(view.byteOffset, accessor.byteOffset, &start) ||
+                 __builtin_add_overflow(view.byteOffset, view.byteLength, &viewEnd);
+    if (!wraps && count_ > 0) {
+      wraps = __builtin_mul_overflow(stride_, count_ - 1, &end) ||
+              __builtin_add_overflow(end, start, &end) ||
+              __builtin_add_overflow(end, element, &end);
+    } else {
+      end = start;
+    }
+    if (wraps || end > viewEnd || viewEnd > buffer.size()) {
       throw BadModel(std::string(what) + ": reads past the end of its buffer");
     }
     data_ = buffer.data() + start;
@@ -148,6 +166,11 @@ glm::vec3 BaseColour(const tinygltf::Model& gltf, int material) {
           static_cast<float>(factor[2])};
 }
 
+bool Finite(const glm::vec4& value) {
+  return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) &&
+         std::isfinite(value.w);
+}
+
 int AttributeOf(const tinygltf::Primitive& primitive, const char* name) {
   const auto it = primitive.attributes.find(name);
   return it == primitive.attributes.end() ? -1 : it->second;
@@ -169,6 +192,11 @@ class GltfReader {
 };
 
 void GltfReader::ReadNodes(const tinygltf::Model& gltf, Model& model, std::vector<int>& order) {
+  // Checked before the walk, which recurses once a level: a chain of thousands of nodes would
+  // overflow the stack.
+  if (gltf.nodes.size() > static_cast<std::size_t>(kMaxPoseNodes)) {
+    throw BadModel("more than " + std::to_string(kMaxPoseNodes) + " nodes");
+  }
   // Parents first: walk the scene's roots depth first, so a pose is one pass down the list.
   std::vector<int> roots;
   const int sceneIndex = gltf.defaultScene >= 0 ? gltf.defaultScene : 0;
@@ -213,6 +241,10 @@ void GltfReader::ReadNodes(const tinygltf::Model& gltf, Model& model, std::vecto
         node.scale = {source.scale[0], source.scale[1], source.scale[2]};
       }
     }
+    if (!Finite(glm::vec4(node.translation, 0.0f)) || !Finite(glm::vec4(node.scale, 0.0f)) ||
+        !Finite(glm::vec4(node.rotation.x, node.rotation.y, node.rotation.z, node.rotation.w))) {
+      throw BadModel("node '" + source.name + "' is placed by a number that is not finite");
+    }
     const int self = static_cast<int>(model.nodes_.size());
     model.nodes_.push_back(std::move(node));
     order.push_back(index);
@@ -225,9 +257,6 @@ void GltfReader::ReadNodes(const tinygltf::Model& gltf, Model& model, std::vecto
   }
   if (model.nodes_.empty()) {
     throw BadModel("the scene has no nodes");
-  }
-  if (model.nodes_.size() > static_cast<std::size_t>(kMaxPoseNodes)) {
-    throw BadModel("more than " + std::to_string(kMaxPoseNodes) + " nodes");
   }
 }
 
@@ -257,9 +286,10 @@ void GltfReader::ReadMeshes(const tinygltf::Model& gltf, const std::vector<int>&
       }
       std::optional<AccessorReader> colours;
       if (colourIndex >= 0) {
-        const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(
-            gltf.accessors.at(static_cast<std::size_t>(colourIndex)).type));
-        colours.emplace(gltf, colourIndex, components == 4 ? 4 : 3, "COLOR_0");
+        const bool rgba =
+            colourIndex < static_cast<int>(gltf.accessors.size()) &&
+            gltf.accessors[static_cast<std::size_t>(colourIndex)].type == TINYGLTF_TYPE_VEC4;
+        colours.emplace(gltf, colourIndex, rgba ? 4 : 3, "COLOR_0");
       }
       for (std::size_t i = 0; i < positions.Count(); ++i) {
         Vertex vertex;
@@ -274,6 +304,10 @@ void GltfReader::ReadMeshes(const tinygltf::Model& gltf, const std::vector<int>&
           vertex.colour *= glm::vec3(colours->Element(i));
         }
         vertex.node = static_cast<float>(node);
+        if (!Finite(glm::vec4(vertex.position, 0.0f)) || !Finite(glm::vec4(vertex.normal, 0.0f)) ||
+            !Finite(glm::vec4(vertex.colour, 0.0f))) {
+          throw BadModel("a vertex holds a number that is not finite");
+        }
         posable.vertices.push_back(vertex);
       }
       const std::size_t added = positions.Count();
@@ -338,6 +372,10 @@ void GltfReader::ReadAnimations(const tinygltf::Model& gltf, const std::vector<i
       }
       for (std::size_t i = 0; i < times.Count(); ++i) {
         const float time = times.Component(i, 0);
+        if (!std::isfinite(time) || !Finite(values.Element(i))) {
+          throw BadModel("animation '" + source.name +
+                         "': a key holds a number that is not finite");
+        }
         if (!out.times.empty() && time < out.times.back()) {
           throw BadModel("animation '" + source.name + "': key times go backwards");
         }
@@ -379,19 +417,94 @@ std::shared_ptr<const Model> GltfReader::Read(const tinygltf::Model& gltf) {
     rest->vertices.push_back(vertex);
   }
   rest->ComputeBounds();
+  // The game's models are metres across (a tree 10 m tall is the largest); a part placed or
+  // scaled kilometres away would draw nothing where the model stands.
+  const float reach = glm::max(glm::length(rest->boundsMin), glm::length(rest->boundsMax));
+  if (!std::isfinite(reach) || reach > kMostModelReach) {
+    throw BadModel("the rest pose reaches more than " +
+                   std::to_string(static_cast<int>(kMostModelReach)) +
+                   " m from the model's origin (models are in metres)");
+  }
   model->posable_ = std::move(posable);
   model->rest_ = std::move(rest);
   model->farRest_ = SimplifiedMesh(*model->rest_, kFarRestShare);
   return model;
 }
 
+namespace {
+
+// The game's models are .glb files with their buffers inside: no file a model names is read,
+// so a model can reach neither outside the data folder nor a pipe that never ends.
+bool NoFileExists(const std::string& /*path*/, void* /*user*/) { return false; }
+std::string SamePath(const std::string& path, void* /*user*/) { return path; }
+bool ReadNoFile(std::vector<unsigned char>* /*out*/, std::string* error,
+                const std::string& /*path*/, void* /*user*/) {
+  *error = "models read no other files";
+  return false;
+}
+bool WriteNoFile(std::string* error, const std::string& /*path*/,
+                 const std::vector<unsigned char>& /*contents*/, void* /*user*/) {
+  *error = "models write no files";
+  return false;
+}
+
+// The game draws no textures, so images are left undecoded: a small file may hold a PNG
+// that takes gigabytes once decoded.
+bool KeepImageUndecoded(tinygltf::Image* /*image*/, int /*index*/, std::string* /*error*/,
+                        std::string* /*warning*/, int /*width*/, int /*height*/,
+                        const unsigned char* /*bytes*/, int /*size*/, void* /*user*/) {
+  return true;
+}
+
+// The JSON of a file's bytes: all of a text file, the first chunk of a binary one (or
+// nothing when the header is damaged, which tinygltf reports itself).
+std::string_view JsonOf(const std::string& bytes, bool binary) {
+  if (!binary) {
+    return bytes;
+  }
+  constexpr std::size_t kHeader = 12;
+  constexpr std::size_t kChunkHeader = 8;
+  if (bytes.size() < kHeader + kChunkHeader) {
+    return {};
+  }
+  std::uint32_t length = 0;
+  std::memcpy(&length, bytes.data() + kHeader, sizeof length);
+  return std::string_view(bytes).substr(kHeader + kChunkHeader, length);
+}
+
+// tinygltf's messages, each ending in a line break, as one line.
+std::string OneLineOf(const std::string& messages) {
+  std::string line;
+  std::size_t start = 0;
+  while (start < messages.size()) {
+    std::size_t end = messages.find('\n', start);
+    if (end == std::string::npos) {
+      end = messages.size();
+    }
+    if (end > start) {
+      line += (line.empty() ? "" : "; ") + messages.substr(start, end - start);
+    }
+    start = end + 1;
+  }
+  return OneLine(Excerpt(line));
+}
+
+}  // namespace
+
 Result<std::shared_ptr<const Model>> Model::Parse(const std::string& bytes,
                                                   const std::string& name) {
+  const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
+  // tinygltf walks the JSON recursively: deep nesting would overflow the stack.
+  if (!JsonDepthWithin(JsonOf(bytes, binary))) {
+    return Failure{name + ": not a readable glTF file: nested more than " +
+                   std::to_string(kMostJsonDepth) + " deep"};
+  }
   tinygltf::TinyGLTF loader;
+  loader.SetFsCallbacks({NoFileExists, SamePath, ReadNoFile, WriteNoFile, nullptr});
+  loader.SetImageLoader(KeepImageUndecoded, nullptr);
   tinygltf::Model gltf;
   std::string error;
   std::string warning;
-  const bool binary = bytes.size() >= 4 && bytes.compare(0, 4, "glTF") == 0;
   const bool loaded =
       binary ? loader.LoadBinaryFromMemory(&gltf, &error, &warning,
                                            reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -399,7 +512,8 @@ Result<std::shared_ptr<const Model>> Model::Parse(const std::string& bytes,
              : loader.LoadASCIIFromString(&gltf, &error, &warning, bytes.data(),
                                           static_cast<unsigned>(bytes.size()), "");
   if (!loaded) {
-    return Failure{name + ": not a readable glTF file: " + (error.empty() ? warning : error)};
+    return Failure{name +
+                   ": not a readable glTF file: " + OneLineOf(error.empty() ? warning : error)};
   }
   try {
     return GltfReader::Read(gltf);

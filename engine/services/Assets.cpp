@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/services/JsonDepth.h"
+
 namespace engine {
 namespace {
 
@@ -98,14 +100,20 @@ Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
   if (!text) {
     return Failure{text.Error()};
   }
+  const std::string file =
+      "Asset " + Quoted(name) + " (" + (dataFolder_ / std::filesystem::path(name)).string() + ")";
+  if (!JsonDepthWithin(*text)) {
+    return Failure{file + " is not valid JSON: nested more than " + std::to_string(kMostJsonDepth) +
+                   " deep"};
+  }
   try {
     return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::exception& parseError) {
-    // Also out_of_range: a number beyond a double's range (1e400) is not a parse error to the
-    // parser, but the file is just as unreadable.
-    return Failure{"Asset " + Quoted(name) + " (" +
-                   (dataFolder_ / std::filesystem::path(name)).string() +
-                   ") is not valid JSON: " + parseError.what()};
+  } catch (const nlohmann::json::parse_error& parseError) {
+    return Failure{file + " is not valid JSON: " + parseError.what()};
+  } catch (const nlohmann::json::exception&) {
+    // The parser reports a number beyond a double's range (1e400) as out_of_range, not as a
+    // parse error; the number may be hundreds of digits long, so it is not echoed.
+    return Failure{file + " is not valid JSON: a number too large for a double"};
   }
 }
 

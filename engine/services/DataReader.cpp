@@ -4,6 +4,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/services/JsonDepth.h"
+
 namespace engine {
 
 DataReader::DataReader(const Json& object, std::string fileName, std::string place)
@@ -66,6 +68,49 @@ void DataReader::Seed(std::string_view field, std::uint64_t& out) const {
   }
 }
 
+void DataReader::Boolean(std::string_view field, bool& out) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_boolean()) {
+      Fail(field, std::string("must be true or false, found ") + value->type_name());
+    }
+    out = value->get<bool>();
+  }
+}
+
+void DataReader::Text(std::string_view field, std::string& out) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_string()) {
+      Fail(field, std::string("must be text, found ") + value->type_name());
+    }
+    out = value->get<std::string>();
+  }
+}
+
+void DataReader::Texts(std::string_view field, std::vector<std::string>& out) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_array()) {
+      Fail(field, std::string("must be a list of texts, found ") + value->type_name());
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+      if (!(*value)[i].is_string()) {
+        Fail(std::string(field) + "[" + std::to_string(i) + "]",
+             std::string("must be text, found ") + (*value)[i].type_name());
+      }
+    }
+    for (const Json& text : *value) {
+      out.push_back(text.get<std::string>());
+    }
+  }
+}
+
+const DataReader::Json& DataReader::List(std::string_view field) const {
+  const Json& value = Required(field);
+  if (!value.is_array()) {
+    Fail(field, std::string("must be a list, found ") + value.type_name());
+  }
+  return value;
+}
+
 std::string DataReader::Text(float value) {
   std::ostringstream text;
   text << value;
@@ -73,6 +118,9 @@ std::string DataReader::Text(float value) {
 }
 
 Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& fileName) {
+  if (!JsonDepthWithin(text)) {
+    return Failure{fileName + ": nested more than " + std::to_string(kMostJsonDepth) + " deep"};
+  }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,14 @@ class DataReader {
   void Integer(std::string_view field, std::int32_t& out, std::int32_t min, std::int32_t max) const;
   /// A whole number >= 0 of up to 64 bits.
   void Seed(std::string_view field, std::uint64_t& out) const;
+  /// true or false.
+  void Boolean(std::string_view field, bool& out) const;
+  /// Text (any, including empty).
+  void Text(std::string_view field, std::string& out) const;
+  /// A list of texts, appended to `out`.
+  void Texts(std::string_view field, std::vector<std::string>& out) const;
+  /// The field, which must be a list; fails with "missing" when absent.
+  const Json& List(std::string_view field) const;
 
   /// `value` as short decimal text, for messages.
   static std::string Text(float value);

@@ -23,7 +23,8 @@ class ScriptableSingleton {
  public:
   /// The stored asset; when there is none, every asset of T in `engine`'s data is loaded and the
   /// first (by file name) is stored. None found: an error is logged and null returned, and the
-  /// search runs again on the next call. An asset that does not read is logged and skipped.
+  /// search runs again on the next call. An asset that does not read is logged and skipped, and
+  /// so is a JSON file that does not parse (it may be the asset, damaged).
   static std::shared_ptr<const T> Instance(engine::Engine& engine) {
     auto* assets = engine.Find<engine::Assets>();
     if (instance_ && assets && assets->DataFolder() == folder_) {
@@ -33,7 +34,11 @@ class ScriptableSingleton {
     if (assets) {
       for (const std::string& name : assets->List(".json")) {
         engine::Result<nlohmann::json> json = assets->LoadJson(name);
-        if (!json || !json->is_object() || json->value("type", "") != T::kAssetType) {
+        if (!json) {
+          engine.GetLog().Error(json.Error());
+          continue;
+        }
+        if (!json->is_object() || json->value("type", "") != T::kAssetType) {
           continue;
         }
         try {

@@ -12,38 +12,6 @@ constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
 using Json = nlohmann::json;
 
-const Json& List(const engine::DataReader& reader, std::string_view field) {
-  const Json& list = reader.Required(field);
-  if (!list.is_array()) {
-    reader.Fail(field, "must be a list");
-  }
-  return list;
-}
-
-void Text(const engine::DataReader& reader, std::string_view field, std::string& out) {
-  if (const Json* text = reader.Find(field)) {
-    if (!text->is_string()) {
-      reader.Fail(field, "must be a text");
-    }
-    out = text->get<std::string>();
-  }
-}
-
-void Texts(const engine::DataReader& reader, std::string_view field,
-           std::vector<std::string>& out) {
-  if (const Json* list = reader.Find(field)) {
-    if (!list->is_array()) {
-      reader.Fail(field, "must be a list of texts");
-    }
-    for (const Json& text : *list) {
-      if (!text.is_string()) {
-        reader.Fail(field, "must be a list of texts");
-      }
-      out.push_back(text.get<std::string>());
-    }
-  }
-}
-
 const Json& Object(const Json& json, const std::string& file, const std::string& place) {
   if (!json.is_object()) {
     throw engine::DataError(file + ": " + place + ": must be an object");
@@ -59,40 +27,33 @@ std::shared_ptr<const ItemData> ReadItem(const Json& json, const std::string& fi
   reader.OnlyFields({"name", "displayName", "id", "icon", "descriptions", "stackSize", "properties",
                      "buildable", "craftable", "recipe"});
   reader.Required("name");
-  Text(reader, "name", item->m_Name);
-  Text(reader, "displayName", item->m_DisplayName);
+  reader.Text("name", item->m_Name);
+  reader.Text("displayName", item->m_DisplayName);
   reader.Required("id");
   reader.Integer("id", item->m_Id, 0, kMost);
-  Text(reader, "icon", item->m_Icon);
-  Texts(reader, "descriptions", item->m_Descriptions);
+  reader.Text("icon", item->m_Icon);
+  reader.Texts("descriptions", item->m_Descriptions);
   reader.Integer("stackSize", item->m_StackSize, 1, kMost);
   std::vector<std::string> properties;
-  Texts(reader, "properties", properties);
+  reader.Texts("properties", properties);
   for (std::string& name : properties) {
     item->m_PropertyValues.emplace_back(std::move(name));
   }
-  for (auto [field, flag] : {std::pair{"buildable", &item->m_IsBuildable},
-                             std::pair{"craftable", &item->m_IsCraftable}}) {
-    if (const Json* value = reader.Find(field)) {
-      if (!value->is_boolean()) {
-        reader.Fail(field, "must be true or false");
-      }
-      *flag = value->get<bool>();
-    }
-  }
+  reader.Boolean("buildable", item->m_IsBuildable);
+  reader.Boolean("craftable", item->m_IsCraftable);
   if (const Json* recipe = reader.Find("recipe")) {
     const std::string recipePlace = place + ".recipe";
     const engine::DataReader recipeReader(Object(*recipe, file, recipePlace), file, recipePlace);
     recipeReader.OnlyFields({"duration", "requires"});
     recipeReader.Integer("duration", item->m_Recipe.m_Duration, 0, kMost);
-    const Json& required = List(recipeReader, "requires");
+    const Json& required = recipeReader.List("requires");
     for (std::size_t i = 0; i < required.size(); ++i) {
       const std::string at = recipePlace + ".requires[" + std::to_string(i) + "]";
       const engine::DataReader ingredient(Object(required[i], file, at), file, at);
       ingredient.OnlyFields({"name", "amount"});
       RequiredItem entry;
       ingredient.Required("name");
-      Text(ingredient, "name", entry.m_Name);
+      ingredient.Text("name", entry.m_Name);
       ingredient.Integer("amount", entry.m_Amount, 1, kMost);
       item->m_Recipe.m_RequiredItems.push_back(std::move(entry));
     }
@@ -117,15 +78,15 @@ std::shared_ptr<ItemDatabase> ItemDatabase::FromJson(const Json& json, const std
   auto database = std::make_shared<ItemDatabase>();
   const engine::DataReader reader(json, file, "database");
   reader.OnlyFields({"type", "categories"});
-  const Json& categories = List(reader, "categories");
+  const Json& categories = reader.List("categories");
   for (std::size_t c = 0; c < categories.size(); ++c) {
     const std::string place = "categories[" + std::to_string(c) + "]";
     const engine::DataReader categoryReader(Object(categories[c], file, place), file, place);
     categoryReader.OnlyFields({"name", "items"});
     Category category;
     categoryReader.Required("name");
-    Text(categoryReader, "name", category.m_Name);
-    const Json& items = List(categoryReader, "items");
+    categoryReader.Text("name", category.m_Name);
+    const Json& items = categoryReader.List("items");
     for (std::size_t i = 0; i < items.size(); ++i) {
       category.m_Items.push_back(
           ReadItem(items[i], file, place + ".items[" + std::to_string(i) + "]", category.m_Name));

@@ -91,6 +91,17 @@ TEST_F(HeadlessRunTest, AScreenshotNeedsAWindow) {
   EXPECT_FALSE(std::filesystem::exists(Data() + "/shot.png"));
 }
 
+TEST_F(HeadlessRunTest, AScreenshotNeedsAFileName) {
+  // Checked before any window opens: an empty name would end a windowed run writing nothing.
+  for (const char* mode : {"--headless", "--stats"}) {
+    SCOPED_TRACE(mode);
+    const Outcome run =
+        RunTallgrass({mode, "--seconds", "0", "--screenshot", "", "--data-dir", Data()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--screenshot: must name a file"), std::string::npos) << run.err;
+  }
+}
+
 TEST_F(HeadlessRunTest, TheSeedDecidesTheRandomDraws) {
   const auto drawWith = [this](const std::string& seed) {
     EXPECT_EQ(RunTallgrass({"--headless", "--seconds", "0.1", "--seed", seed, "--data-dir", Data()})

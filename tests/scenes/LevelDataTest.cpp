@@ -143,6 +143,11 @@ TEST(LevelData, ReadsTheAnimalsAndSpawnersOfALevel) {
 }
 
 TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
+  // One point past the most a spawner may have: each point may hold an animal of the batch.
+  std::string tooManyPoints = "[0, 0]";
+  for (int i = 0; i < 100; ++i) {
+    tooManyPoints += ", [0, 0]";
+  }
   const struct {
     std::string level;
     std::string error;
@@ -164,6 +169,8 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
        "levels.json: level 3.spawners[0].kind: must be Elephant, Lion or Rhino"},
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 3, "points": [[0, 0], [1, 1]]}])"),
        "levels.json: level 3.spawners[0].count: must be a whole number from 1 to 2"},
+      {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [)" + tooManyPoints + "]}]"),
+       "levels.json: level 3.spawners[0].points: must be a list of 1 to 100 [x, z] spots"},
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [[0]]}])"),
        "levels.json: level 3.spawners[0].points[0]: must be [x, z]"},
       {Hunt(R"([{"kind": "Lion", "x": 0, "z": 0}])", 1,
@@ -175,6 +182,44 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
     const auto levels = ParseLevels(LevelsWith(kGood, 3, c.level), "levels.json", kClearings);
     ASSERT_FALSE(levels) << "expected an error";
     EXPECT_EQ(levels.Error().rfind(c.error, 0), 0u) << levels.Error();
+  }
+}
+
+TEST(LevelData, AnimalsAndSpawnPointsStandInsideTheWorldsRim) {
+  // One clearing 90 m east of the middle of a world whose rim is 100 m out.
+  scenes::world::World world;
+  world.playableHalfSize = 100.0f;
+  world.clearings.push_back({{90.0f, 0.0f, 0.0f}, 20.0f});
+  const auto levelWith = [](float animalX, float pointZ) {
+    scenes::LevelData level;
+    level.animals.push_back({});
+    level.animals[0].x = animalX;
+    level.spawners.push_back({});
+    level.spawners[0].points = {{0.0f, 0.0f}, {-5.0f, pointZ}};
+    return std::vector<scenes::LevelData>{level};
+  };
+  const struct {
+    std::vector<scenes::LevelData> levels;
+    const char* error;  // empty: accepted
+  } cases[] = {
+      {levelWith(8.0f, 98.0f), ""},
+      {levelWith(10.0f, 0.0f),
+       "levels.json: level 1.animals[0]: (10, 0) from the clearing is outside the world"},
+      {levelWith(-195.0f, 0.0f),
+       "levels.json: level 1.animals[0]: (-195, 0) from the clearing is outside the world"},
+      {levelWith(0.0f, -150.0f),
+       "levels.json: level 1.spawners[0].points[1]: (-5, -150) from the clearing is outside the "
+       "world"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    const engine::Result<void> placed = CheckLevelsOnGround(c.levels, world, "levels.json");
+    if (std::string(c.error).empty()) {
+      EXPECT_TRUE(placed) << placed.Error();
+    } else {
+      ASSERT_FALSE(placed);
+      EXPECT_EQ(placed.Error(), c.error);
+    }
   }
 }
 

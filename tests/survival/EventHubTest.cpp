@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -183,6 +184,13 @@ TEST(ScriptableSingletonTest, LoadsTheFirstAssetOfItsTypeOrReportsThatThereIsNon
   EXPECT_EQ(ScriptableSingleton<Almanac>::Instance(engine), nullptr);
   EXPECT_EQ(ScriptableSingleton<Almanac>::Instance(engine), nullptr);
   EXPECT_EQ(log.Count(missing), 2);  // searched again on every access
+
+  // A damaged file may be the asset: it is named with what is wrong with it.
+  scratch.Write("Almanac.json", R"({"type": "Almanac", "days": )");
+  EXPECT_EQ(ScriptableSingleton<Almanac>::Instance(engine), nullptr);
+  EXPECT_TRUE(log.Contains("Asset 'Almanac.json'")) << "the damaged file is named";
+  EXPECT_TRUE(log.Contains("is not valid JSON"));
+  std::filesystem::remove(scratch.Path() / "Almanac.json");
 
   scratch.Write("other.json", R"({"type": "Recipes", "days": 1})");
   scratch.Write("world/b.json", R"({"type": "Almanac", "days": 365})");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include <tiny_gltf.h>
@@ -40,14 +42,16 @@ TEST(MeshData, BuiltShapesFaceOutwardsCounterClockwise) {
 }
 
 // A two-part model: a root "Toy" and under it an "Arm" 1 m up holding one triangle, with a
-// "wave" animation that turns the arm a quarter round about Z over 2 s.
-std::string ToyModel(bool badIndex = false) {
+// "wave" animation that turns the arm a quarter round about Z over 2 s. `damage` may change it
+// before it is written; `binary` picks .glb, else .gltf text with its buffer embedded.
+using Damage = std::function<void(tinygltf::Model&)>;
+std::string ToyModel(const Damage& damage = {}, bool binary = true) {
   tinygltf::Model model;
   std::vector<float> floats = {0, 0, 0, 1, 0, 0, 0,          1,         0,  // positions
                                0, 0, 1, 0, 0, 1, 0,          0,         1,  // normals
                                0, 2,                                        // key times
                                0, 0, 0, 1, 0, 0, 0.7071068f, 0.7071068f};   // rotations xyzw
-  std::vector<std::uint16_t> indices = {0, 1, static_cast<std::uint16_t>(badIndex ? 7 : 2), 0};
+  std::vector<std::uint16_t> indices = {0, 1, 2, 0};
   tinygltf::Buffer buffer;
   buffer.data.resize(floats.size() * 4 + indices.size() * 2);
   std::memcpy(buffer.data.data(), floats.data(), floats.size() * 4);
@@ -114,10 +118,30 @@ std::string ToyModel(bool badIndex = false) {
   wave.channels.push_back(channel);
   model.animations.push_back(wave);
   model.asset.version = "2.0";
+  if (damage) {
+    damage(model);
+  }
   std::ostringstream out;
   tinygltf::TinyGLTF writer;
-  writer.WriteGltfSceneToStream(&model, out, false, true);
+  writer.WriteGltfSceneToStream(&model, out, false, binary);
   return out.str();
+}
+
+// The toy (damaged by `damage`) as .gltf text with `from` replaced by `to` (once).
+std::string EditedToyText(const std::string& from, const std::string& to,
+                          const Damage& damage = {}) {
+  std::string text = ToyModel(damage, false);
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// Writes `value` over the float at `index` of the toy's buffer (positions, normals, key
+// times, rotations, in that order).
+Damage SetFloat(std::size_t index, float value) {
+  return [=](tinygltf::Model& model) {
+    std::memcpy(model.buffers[0].data.data() + index * 4, &value, sizeof value);
+  };
 }
 
 glm::vec3 Moved(const glm::mat4& matrix, glm::vec3 point) {
@@ -174,21 +198,86 @@ TEST(Model, PosesBlendBetweenKeysAndHoldOutsideThem) {
 }
 
 TEST(Model, BadFilesFailWithOneLineNamingTheFile) {
+  constexpr std::size_t kHuge = std::numeric_limits<std::size_t>::max();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const std::string deepExtras = std::string(30000, '[') + std::string(30000, ']');
   const struct {
     const char* what;
     std::string bytes;
     const char* says;
   } cases[] = {
       {"not glTF", "hello", "Toy.glb: not a readable glTF file"},
-      {"index past the vertices", ToyModel(true), "Toy.glb: an index points past"},
+      {"index past the vertices", ToyModel([](tinygltf::Model& m) {
+         m.buffers[0].data[116] = 7;  // the third index
+       }),
+       "Toy.glb: an index points past"},
+      {"count whose end wraps",
+       ToyModel([](tinygltf::Model& m) { m.accessors[0].count = kHuge / 12 + 2; }),
+       "Toy.glb: POSITION: reads past the end of its buffer"},
+      // tinygltf writes offsets as signed numbers: the offsets of 2^64 - 4 are written as text.
+      {"accessor offset before the buffer",
+       EditedToyText("12345", "18446744073709551612",
+                     [](tinygltf::Model& m) { m.accessors[1].byteOffset = 12345; }),
+       "Toy.glb: NORMAL: reads past the end of its buffer"},
+      {"view offset before the buffer",
+       EditedToyText("12345", "18446744073709551612",
+                     [](tinygltf::Model& m) { m.bufferViews[1].byteOffset = 12345; }),
+       "Toy.glb: "},
+      {"colours from a missing accessor",
+       ToyModel([](tinygltf::Model& m) { m.meshes[0].primitives[0].attributes["COLOR_0"] = 99; }),
+       "Toy.glb: COLOR_0: accessor 99 is missing"},
+      {"a chain of 30000 nodes", ToyModel([](tinygltf::Model& m) {
+         for (int i = 0; i < 30000; ++i) {
+           tinygltf::Node link;
+           link.name = "Link";
+           link.children = {static_cast<int>(m.nodes.size()) + 1};
+           m.nodes.push_back(link);
+         }
+         m.nodes.back().children.clear();
+         m.nodes[1].children.push_back(2);
+       }),
+       "Toy.glb: more than 48 nodes"},
+      {"extras nested 30000 deep",
+       EditedToyText("\"asset\":{", "\"asset\":{\"extras\":" + deepExtras + ","),
+       "Toy.glb: not a readable glTF file: nested more than 64 deep"},
+      {"a buffer read from outside",
+       EditedToyText("data:application/octet-stream;base64,", "../../../../../../etc/passwd#"),
+       "Toy.glb: not a readable glTF file: "},
+      {"a buffer read from the system",
+       EditedToyText("data:application/octet-stream;base64,", "/etc/passwd#"),
+       "Toy.glb: not a readable glTF file: "},
+      {"a NaN vertex", ToyModel(SetFloat(3, nan)),
+       "Toy.glb: a vertex holds a number that is not finite"},
+      {"a NaN key time", ToyModel(SetFloat(19, nan)),
+       "Toy.glb: animation 'wave': a key holds a number that is not finite"},
+      {"a NaN rotation key", ToyModel(SetFloat(27, nan)),
+       "Toy.glb: animation 'wave': a key holds a number that is not finite"},
+      {"an infinite node scale", ToyModel([](tinygltf::Model& m) {
+         m.nodes[0].scale = {1.0, 1e300, 1.0};
+       }),
+       "Toy.glb: node 'Arm' is placed by a number that is not finite"},
+      {"a root scaled 1000 times", ToyModel([](tinygltf::Model& m) {
+         m.nodes[1].scale = {1000.0, 1000.0, 1000.0};
+       }),
+       "Toy.glb: the rest pose reaches more than 50 m from the model's origin"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const Result<std::shared_ptr<const Model>> read = Model::Parse(c.bytes, "Toy.glb");
     ASSERT_FALSE(read);
     EXPECT_EQ(read.Error().rfind(c.says, 0), 0u) << read.Error();
-    EXPECT_EQ(read.Error().find('\n'), std::string::npos);
+    EXPECT_EQ(read.Error().find('\n'), std::string::npos) << read.Error();
+    EXPECT_EQ(read.Error().find("root:"), std::string::npos) << "no outside file is read";
   }
+}
+
+TEST(Model, ImagesTheGameDoesNotDrawAreNotDecoded) {
+  // The image's bytes are no image format at all: decoding them would fail the load (and a
+  // real one may take gigabytes decoded).
+  const std::string model = EditedToyText(
+      "\"asset\":", R"("images":[{"uri":"data:image/png;base64,q6urq6urq6s="}],"asset":)");
+  const Result<std::shared_ptr<const Model>> read = Model::Parse(model, "Toy.gltf");
+  EXPECT_TRUE(read) << read.Error();
 }
 
 TEST(Png, WhatIsWrittenReadsBackAndOtherFilesAreRefused) {

@@ -80,6 +80,29 @@ TEST_F(AssetsTest, BadJsonNamesTheFileAndThePlace) {
   EXPECT_NE(result.Error().find("line 3"), std::string::npos) << result.Error();
 }
 
+TEST_F(AssetsTest, UnreadableJsonIsOneLineNamingTheFileAndWhy) {
+  // A file nested this deep would overflow the stack of the parser that walked it.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const struct {
+    const char* file;
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"deep.json", deep, "is not valid JSON: nested more than 64 deep"},
+      {"huge.json", R"({"volume": 1e400})", "is not valid JSON: a number too large for a double"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    scratch_.Write(std::string("data/") + c.file, c.text);
+    const auto json = assets_.LoadJson(c.file);
+    ASSERT_FALSE(json);
+    EXPECT_NE(json.Error().find(std::string("'") + c.file + "'"), std::string::npos)
+        << json.Error();
+    EXPECT_NE(json.Error().find(c.says), std::string::npos) << json.Error();
+    EXPECT_EQ(json.Error().find("json.exception"), std::string::npos) << json.Error();
+  }
+}
+
 TEST_F(AssetsTest, AFileAboveItsLimitIsRefusedUnread) {
   // Hundreds of megabytes of whitespace would be read and parsed for seconds.
   scratch_.Write("data/padded.json", std::string(Assets::kMostDataFileBytes, ' ') + "{}");
