@@ -33,3 +33,6 @@ find_package(TinyGLTF REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+
+# The sprite generator packs its PNG files with zlib.
+find_package(ZLIB REQUIRED)

@@ -7,7 +7,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
   clang libclang-rt-14-dev clang-tidy-16
-  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev libtinygltf-dev fonts-dejavu-core
+  libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev zlib1g-dev libtinygltf-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
 )
 missing=()
