@@ -24,6 +24,13 @@ std::vector<tools::GeneratedFile> MakeAllSprites() {
       {"PanelFrame", PanelFrame},
       {"ButtonFrame", ButtonFrame},
       {"MenuBackdrop", MenuBackdrop},
+      {"wood", Wood},
+      {"stone", Stone},
+      {"rope", Rope},
+      {"stone_axe", StoneAxe},
+      {"bandage", Bandage},
+      {"tunic", Tunic},
+      {"hat", Hat},
   };
   std::vector<tools::GeneratedFile> files;
   files.reserve(sprites.size());

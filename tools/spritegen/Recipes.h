@@ -41,6 +41,15 @@ Canvas M416();
 Canvas Mp5();
 Canvas Sniper();
 
+// The survival sandbox's items, square, named as its item database names their icons.
+Canvas Wood();
+Canvas Stone();
+Canvas Rope();
+Canvas StoneAxe();
+Canvas Bandage();
+Canvas Tunic();
+Canvas Hat();
+
 // Frames drawn 9-sliced: the corners keep their size, the edges and middle stretch. Their
 // border widths are kPanelBorder and kButtonBorder sprite pixels.
 inline constexpr int kPanelBorder = 24;
