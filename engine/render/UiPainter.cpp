@@ -6,6 +6,7 @@
 #include "engine/ads/HouseAd.h"
 #include "engine/core/Engine.h"
 #include "engine/render/HouseAdLayout.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Png.h"
 #include "engine/services/Assets.h"
 #include "engine/services/BusyIndicator.h"
@@ -102,7 +103,16 @@ void UiPainter::PaintObject(const Object& object) {
       filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
       const std::optional<AtlasRegion> sprite =
           image->sprite.empty() ? std::nullopt : Sprite(image->sprite);
-      Quad(filled, sprite ? *sprite : atlas_.White(), colour);
+      if (sprite && image->border > 0.0f) {
+        const glm::vec2 pixels =
+            glm::abs(sprite->topRight - sprite->bottomLeft) * static_cast<float>(UiAtlas::kSide);
+        for (const SlicePiece& piece :
+             SliceNine(filled, *sprite, pixels, image->border, image->borderScale)) {
+          Quad(piece.rect, piece.region, colour);
+        }
+      } else {
+        Quad(filled, sprite ? *sprite : atlas_.White(), colour);
+      }
     }
     if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
       glm::vec4 colour = text->Rgba();
