@@ -36,8 +36,9 @@ constexpr glm::vec2 kWideButton{260.0f, 64.0f};
 engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                         const std::string& heading, bool active = false) {
   engine::Object& panel =
-      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::Look::Shade).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading,
+               ui::Type::Heading);
   panel.SetActive(active);
   return panel;
 }
@@ -126,9 +127,10 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;
   for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
-    engine::Object& popUp = ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
-                                         {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40)
-                                .GetObject();
+    engine::Object& popUp =
+        ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
+                     {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, ui::Type::Subheading)
+            .GetObject();
     auto& hide = popUp.AddComponent<game::textscript>();
     hide.txtimage = popUp;
     hide.parent = popUp;
@@ -142,7 +144,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
       ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
   engine::Object& hintText =
       ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
-                   "Find the animals and hunt them down", 30)
+                   "Find the animals and hunt them down", ui::Type::Body)
           .GetObject();
   auto& hintTimer = hint.AddComponent<game::textscript>();
   hintTimer.txtimage = hintText;
@@ -152,7 +154,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Its one countdown must not end with the controls when the player pauses at once.
   engine::Object& go = engine.CreateObject("textoffscript", &canvas);
   go.AddComponent<game::textoffscript>().txt =
-      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
+      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!",
+                   ui::Type::Banner)
           .GetObject();
   return tally;
 }
@@ -186,15 +189,15 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
   readouts.TotalEnemiess2 = *lost.total;
 
   engine::Object& complete =
-      ui::AddPanel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::colours::kDark, 0.75f)
-          .GetObject();
+      ui::AddPanel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::Look::Shade).GetObject();
   manager.pnLevelComplete = complete;
-  manager.levelComp = ui::AddLabel(engine, "levelComp", &complete,
-                                   {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, "Level complete", 48)
-                          .GetObject();
+  manager.levelComp =
+      ui::AddLabel(engine, "levelComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
+                   "Level complete", ui::Type::Heading)
+          .GetObject();
   engine::Object& gameComplete =
       ui::AddLabel(engine, "GameComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
-                   "Every hunt is done", 48)
+                   "Every hunt is done", ui::Type::Heading)
           .GetObject();
   gameComplete.SetActive(false);
   manager.GameComp = gameComplete;
@@ -233,7 +236,7 @@ void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::Mission
   briefing.panelMission = panel;
   briefing.txtMission =
       ui::AddLabel(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
-                   "Hunt down the animals of this clearing before they hunt you.", 30);
+                   "Hunt down the animals of this clearing before they hunt you.", ui::Type::Body);
   ui::AddButton(engine, &panel, Row(3), "Close", briefing, &game::MissionUI::btnCloseBriefing);
 }
 
@@ -245,8 +248,7 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
 
   // The pain tint lies under every control and lets touches through.
-  engine::Image& pain =
-      ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, {0.7f, 0.0f, 0.0f}, 0.35f);
+  engine::Image& pain = ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, ui::Look::Pain);
   pain.raycastTarget = false;
   pain.GetObject().SetActive(false);
   player.painFadeObj = pain.GetObject();

@@ -41,10 +41,10 @@ engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::
   const ControlPlace& place = kPlaces[index];
   engine::Image& face =
       ui::AddPanel(engine, std::string(game::keys::kControlButtons[index].name), &parent,
-                   {place.size, {0.0f, 0.0f}, place.position}, ui::colours::kButton, 0.6f);
+                   {place.size, {0.0f, 0.0f}, place.position}, ui::Look::Control);
   face.raycastTarget = touchable;
   ui::AddLabel(engine, "Caption", &face.GetObject(), {place.size, {0.5f, 0.5f}, {0.0f, 0.0f}},
-               place.caption, 22);
+               place.caption, ui::Type::Small);
   return face.GetObject();
 }
 

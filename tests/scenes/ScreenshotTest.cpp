@@ -200,10 +200,14 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   const glm::vec3 button = Mean(menu, AreaOf(RectOf("btn_Play")));
   const glm::vec3 beside = Mean(menu, AreaOf(RectOf("btn_Play"), -40));
   const glm::vec3 face = Find("btn_Play").GetComponent<engine::Image>()->color;
-  EXPECT_LT(glm::length(button - face), 0.15f) << "the play button has its own colour";
+  // The frame shades its face from light at the top to darker below, around the tint.
+  EXPECT_LT(glm::length(button - face), 0.25f) << "the play button has its own colour";
+  EXPECT_GT(HueLikeness(button, face), 0.99f);
   EXPECT_GT(glm::length(button - beside), 0.1f) << "and it stands out from what is around it";
-  // The caption is drawn on the face: lighter pixels inside the button.
-  EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
+  // The caption is drawn on the face: dark pixels inside the button.
+  EXPECT_GT(
+      Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.r + c.g + c.b < 1.0f; }),
+      0.01f);
 }
 
 TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
