@@ -256,6 +256,7 @@ void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI&
                                             {{chestSize.x, 44.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}},
                                             "Open the chest", ui::Type::Button);
   chestCaption.color = glm::vec3(ui::ThemeOf(engine).buttonText);
+  chestCaption.shadow = 0.0f;
   auto& chest = chestObject.AddComponent<menus::DailyReward>();
   chest.MsToWait = chestWaitMilliseconds;
   // The click holds the reward weakly, like every bound button's.

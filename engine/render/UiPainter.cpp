@@ -119,7 +119,13 @@ void UiPainter::PaintObject(const Object& object) {
       if (disabled) {
         colour.a *= kDisabledAlpha;
       }
-      PaintText(text->text, rect, text->fontSize, colour, static_cast<int>(text->Alignment()));
+      const int alignment = static_cast<int>(text->Alignment());
+      if (const float shadow = std::clamp(text->shadow, 0.0f, 1.0f) * colour.a; shadow > 0.0f) {
+        const float offset = std::max(1.0f, std::round(static_cast<float>(text->fontSize) / 18.0f));
+        PaintText(text->text, {rect.x + offset, rect.y - offset, rect.width, rect.height},
+                  text->fontSize, {0.0f, 0.0f, 0.0f, shadow}, alignment);
+      }
+      PaintText(text->text, rect, text->fontSize, colour, alignment);
     }
   }
   for (const Object* child : object.Children()) {

@@ -117,13 +117,14 @@ engine::Result<Theme> LoadTheme(const engine::Assets& assets) {
   }
   const DataReader reader(*loaded, kThemeFile, "");
   return engine::ReadData([&] {
-    reader.OnlyFields({"cornerRadius", "padding", "fontSizes", "text", "buttonText", "frames",
-                       "button", "tab", "selectedTab", "looks"});
+    reader.OnlyFields({"cornerRadius", "padding", "fontSizes", "text", "textShadow", "buttonText",
+                       "frames", "button", "tab", "selectedTab", "looks"});
     Theme theme;
     const float cornerRadius = ReadNumber(reader, "cornerRadius", 0.0f, 64.0f);
     theme.padding = ReadNumber(reader, "padding", 0.0f, 64.0f);
     theme.text = ReadColour(reader, "text");
     theme.buttonText = ReadColour(reader, "buttonText");
+    theme.textShadow = ReadNumber(reader, "textShadow", 0.0f, 1.0f);
 
     const DataReader sizes = Child(reader, "fontSizes", "");
     for (std::size_t i = 0; i < kTypeCount; ++i) {

@@ -60,6 +60,8 @@ struct Theme {
   /// Texts on panels and on buttons.
   glm::vec4 text{1.0f};
   glm::vec4 buttonText{1.0f};
+  /// Opacity of the drop shadow under texts on panels (button captions have none).
+  float textShadow = 0.0f;
   std::array<std::int32_t, kTypeCount> fontSizes{};
   /// Pixels between a widget's edge and what it holds.
   float padding = 0.0f;

@@ -48,6 +48,7 @@ engine::Text& AddLabel(engine::Engine& engine, std::string name, engine::Object*
   label.fontSize = theme.SizeOf(type);
   label.color = glm::vec3(theme.text);
   label.alpha = theme.text.a;
+  label.shadow = theme.textShadow;
   return label;
 }
 
@@ -104,6 +105,7 @@ engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Obje
       AddLabel(engine, "Caption", &object, kFill, std::move(caption), Type::Button);
   label.color = glm::vec3(theme.buttonText);
   label.alpha = theme.buttonText.a;
+  label.shadow = 0.0f;
   auto& button = object.AddComponent<engine::Button>();
   button.onClick.Add(std::move(onClick));
   return button;

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "fontSizes.body"},
         Breakage{"a font size too small to read", [](auto& t) { t["fontSizes"]["small"] = 2; },
                  "fontSizes.small"},
+        Breakage{"a shadow darker than black", [](auto& t) { t["textShadow"] = 1.5; },
+                 "textShadow"},
         Breakage{"no corner radius", [](auto& t) { t.erase("cornerRadius"); }, "cornerRadius"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

@@ -50,13 +50,13 @@ Canvas MenuBackdrop() {
   Canvas canvas(kWidth, kHeight);
   tools::Random random(17);
 
-  // Evening sky, a low sun and its glow.
+  // Evening sky and the glow of a sun just set, soft enough to stretch to any aspect.
   canvas.Cover(VerticalGradient(Hex(0x3d6b9e), Hex(0xf3c98b), 0.0f, h * 0.62f));
-  canvas.Fill(Circle({w * 0.72f, h * 0.5f}, 120.0f), [w, h](glm::vec2 at) {
-    const float d = glm::length(at - glm::vec2(w * 0.72f, h * 0.5f)) / 120.0f;
-    return Hex(0xffe7b0, 0.5f * (1.0f - d) * (1.0f - d));
+  const glm::vec2 sun{w * 0.72f, h * 0.62f};
+  canvas.Fill(Circle(sun, 150.0f), [sun](glm::vec2 at) {
+    const float fade = 1.0f - glm::length(at - sun) / 150.0f;
+    return Hex(0xffe7b0, 0.65f * fade * fade);
   });
-  canvas.Fill(Circle({w * 0.72f, h * 0.5f}, 18.0f), Hex(0xfff4d6));
 
   // Rolling hills, far ones bluer, one polygon column at a time (hills are not convex).
   const auto hills = [&](float base, float height, float waves, float phase, glm::vec4 colour) {
