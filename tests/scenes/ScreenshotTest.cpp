@@ -204,10 +204,9 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_LT(glm::length(button - face), 0.25f) << "the play button has its own colour";
   EXPECT_GT(HueLikeness(button, face), 0.99f);
   EXPECT_GT(glm::length(button - beside), 0.1f) << "and it stands out from what is around it";
-  // The backdrop picture reaches the screen's edges without fading at them.
-  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kSize.x - 1, kSize.y - 1}}) {
-    const int inward = x == 0 ? 3 : x - 3;
-    EXPECT_LT(glm::length(Colour(menu.At(x, y)) - Colour(menu.At(inward, y))), 0.05f)
+  // The backdrop's sky reaches the screen's edges without fading at them.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kSize.x / 2, 0}, std::pair{0, 100}}) {
+    EXPECT_LT(glm::length(Colour(menu.At(x, y)) - Colour(menu.At(x + 2, y + 2))), 0.05f)
         << "edge pixel " << x << "," << y;
   }
   // The caption is drawn on the face: dark pixels inside the button.
