@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -213,6 +214,43 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_GT(
       Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.r + c.g + c.b < 1.0f; }),
       0.01f);
+}
+
+TEST_F(ScreenshotTest, AButtonLooksPressedWhileHeldAndGreyedWhenItCannotBePressed) {
+  OpenMainMenu();
+  const engine::Rect play = RectOf("btn_Play");
+  const glm::vec3 up = Mean(Shoot("button-up"), AreaOf(play));
+  auto& events = game_.Engine().Get<engine::EventSystem>();
+  events.PointerDown(0, play.Centre());
+  game_.Frames(1);
+  const glm::vec3 held = Mean(Shoot("button-held"), AreaOf(play));
+  events.PointerUp(0, {0.0f, 0.0f});  // released off the button: no click
+  game_.Frames(1);
+  EXPECT_LT(held.r + held.g + held.b, (up.r + up.g + up.b) * 0.85f) << "held down, it darkens";
+  EXPECT_GT(HueLikeness(held, up), 0.98f) << "in its own colour";
+
+  Find("btn_Play").GetComponent<engine::Button>()->interactable = false;
+  game_.Frames(1);
+  const glm::vec3 greyed = Mean(Shoot("button-disabled"), AreaOf(play));
+  const auto saturation = [](glm::vec3 c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+  };
+  EXPECT_LT(saturation(greyed), saturation(up) * 0.5f) << "greyed when it cannot be pressed";
+}
+
+TEST_F(ScreenshotTest, TheShopMarksTheOpenTab) {
+  OpenMainMenu();
+  Click("ShopPan");
+  if (engine::Result<engine::Object*> advert =
+          engine::FindObject(game_.Engine(), "HouseAdClose", engine::Scope::Active)) {
+    (*advert)->GetComponent<engine::Button>()->Click();
+    game_.Frames(2);
+  }
+  Click("ShopPanel/HealthPan");
+  const engine::Picture shop = Shoot("shop");
+  const glm::vec3 open = Mean(shop, AreaOf(RectOf("ShopPanel/HealthPan")));
+  const glm::vec3 closed = Mean(shop, AreaOf(RectOf("ShopPanel/CoinPan")));
+  EXPECT_GT(glm::length(open - closed), 0.15f) << "the open tab stands out";
 }
 
 TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
