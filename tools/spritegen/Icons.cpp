@@ -62,10 +62,9 @@ Canvas Coin() {
     star.push_back(g(32.0f + radius * std::cos(angle), 33.0f + radius * std::sin(angle)));
   }
   // The star is not convex: a fan of convex wedges from its centre makes it.
-  for (int i = 0; i < 10; i += 2) {
+  for (std::size_t i = 0; i < star.size(); i += 2) {
     const Shape wedge =
-        Polygon({g(32, 33), star[static_cast<std::size_t>((i + 9) % 10)],
-                 star[static_cast<std::size_t>(i)], star[static_cast<std::size_t>(i + 1)]});
+        Polygon({g(32, 33), star[(i + star.size() - 1) % star.size()], star[i], star[i + 1]});
     canvas.Fill(wedge, Hex(0xfff3b8));
   }
   canvas.Fill(Cut(Outline(Circle(g(32, 32), g(23)), g(2)), RoundedBox(g(0, 26), g(64, 64), 0.0f)),
