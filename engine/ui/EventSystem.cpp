@@ -1,11 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,34 +38,6 @@ T* NearestHandler(Object* hit) {
   return nullptr;
 }
 
-bool CatchesAt(const Object& object, glm::vec2 point) {
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect || !rect->Contains(point)) {
-    return false;
-  }
-  for (const auto& component : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->IsActiveAndEnabled() && graphic->IsRaycastTarget()) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Walks the draw order backwards, so the first object that catches the point is the topmost.
-Object* TopmostIn(Object& object, glm::vec2 point) {
-  if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) {
-    return nullptr;
-  }
-  const std::vector<Object*>& children = object.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* hit = TopmostIn(**it, point)) {
-      return hit;
-    }
-  }
-  return CatchesAt(object, point) ? &object : nullptr;
-}
-
 }  // namespace
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
@@ -92,18 +61,17 @@ void EventSystem::PointerUp(std::int32_t pointerId, glm::vec2 position) {
   queue_.push_back({InputKind::Up, pointerId, position});
 }
 
+const UiDrawList& EventSystem::BuildDrawList() {
+  LayOutRects(engine_, screenSize_);
+  drawList_ = UiDrawList::Build(engine_, this);
+  return drawList_;
+}
+
 Object* EventSystem::HitTest(glm::vec2 point) const {
-  std::vector<Object*> roots = engine_.RootObjects();
-  // A tree that survives scene loads (an ad's view) sits above whichever scene is loaded, also
-  // one loaded after it was made.
-  std::stable_partition(roots.begin(), roots.end(),
-                        [](const Object* root) { return !root->IsPersistent(); });
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    if (Object* hit = TopmostIn(**it, point)) {
-      return hit;
-    }
-  }
-  return nullptr;
+  // Handlers earlier in the same frame may have changed the widgets: list them as they stand.
+  const UiDrawList list = UiDrawList::Build(engine_, nullptr);
+  const UiDrawItem* hit = list.HitTest(point);
+  return hit ? hit->object.Get() : nullptr;
 }
 
 bool EventSystem::IsPressed(const Button& button) const {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 class Engine;
@@ -47,10 +48,9 @@ struct ClickProbe {
 };
 
 /// The UI input module. The host (or a test) queues pointer input at any time on the main
-/// thread; the input phase delivers it in order. Draw order, and so hit order, is depth first
-/// over the root objects in creation order and children in sibling order: later is on top;
-/// roots that survive scene loads lie above the scene's.
-class EventSystem : public Module {
+/// thread; the input phase delivers it in order. Pointers hit what is drawn: the hit test walks
+/// the same UiDrawList the renderer paints, from the front.
+class EventSystem : public Module, public PressedQuery {
  public:
   explicit EventSystem(Engine& engine);
 
@@ -70,11 +70,18 @@ class EventSystem : public Module {
   /// Position of the last delivered pointer event, any pointer, z = 0 (screen centre at first).
   glm::vec3 PointerPosition() const { return pointerPosition_; }
 
-  /// The topmost raycast target (an active, enabled Image or Text with raycastTarget, on an
-  /// active object with a RectTransform) under `point` in screen pixels, or null.
+  /// Lays the UI out for this frame's screen and lists it in draw order; the renderer paints
+  /// this list. Valid until the widgets change.
+  const UiDrawList& BuildDrawList();
+  /// The list the last BuildDrawList made (empty before the first).
+  const UiDrawList& DrawList() const { return drawList_; }
+
+  /// The object of the topmost raycast target (an active, enabled Image or Text with
+  /// raycastTarget, on an active object with a RectTransform) under `point` in screen pixels,
+  /// as the widgets stand now, or null.
   Object* HitTest(glm::vec2 point) const;
   /// True while a pointer that went down on `button` is still down (drawn pressed).
-  bool IsPressed(const Button& button) const;
+  bool IsPressed(const Button& button) const override;
   /// Whether a click at the centre of `button` would press it; for scripts that press by name.
   ClickProbe ProbeClick(const Button& button) const;
 
@@ -114,6 +121,7 @@ class EventSystem : public Module {
   glm::vec3 pointerPosition_{kDefaultScreenSize * 0.5f, 0.0f};
   std::vector<Input> queue_;
   std::map<std::int32_t, Pointer> pointers_;
+  UiDrawList drawList_;
 };
 
 }  // namespace engine

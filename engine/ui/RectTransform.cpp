@@ -43,12 +43,41 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeft
   anchorMax = {max, 0.0f};
   offsetMin = {lowerLeftOffset, 0.0f};
   offsetMax = {upperRightOffset, 0.0f};
+  pinned_ = false;
+  laidOut_.reset();
   LayOut(ParentFrame());
 }
 
-void RectTransform::LayOut(const Rect& frame) {
-  if (!anchored) {
+void RectTransform::ReturnToAnchors() {
+  if (!pinned_) {
     return;
+  }
+  pinned_ = false;
+  laidOut_.reset();
+  LayOut(ParentFrame());
+}
+
+bool RectTransform::SameInputs(const Rect& frame) const {
+  const LaidOut& last = *laidOut_;  // NOLINT(bugprone-unchecked-optional-access): callers check
+  return last.frame.x == frame.x && last.frame.y == frame.y && last.frame.width == frame.width &&
+         last.frame.height == frame.height && last.anchorMin == anchorMin &&
+         last.anchorMax == anchorMax && last.offsetMin == offsetMin &&
+         last.offsetMax == offsetMax && last.pivot == pivot;
+}
+
+void RectTransform::LayOut(const Rect& frame) {
+  if (!anchored || pinned_) {
+    return;
+  }
+  if (laidOut_) {
+    // Moved since the last layout by someone else: the game placed it there.
+    if (GetTransform().LocalPosition() != laidOut_->localPosition) {
+      pinned_ = true;
+      return;
+    }
+    if (SameInputs(frame)) {
+      return;
+    }
   }
   const glm::vec2 origin{frame.x, frame.y};
   const glm::vec2 span{frame.width, frame.height};
@@ -66,6 +95,8 @@ void RectTransform::LayOut(const Rect& frame) {
   }
   const glm::vec2 at = lowerLeft + glm::vec2(pivot) * extent;
   transform.SetPosition({at, transform.Position().z});
+  laidOut_ =
+      LaidOut{frame, anchorMin, anchorMax, offsetMin, offsetMax, pivot, transform.LocalPosition()};
 }
 
 void LayOutRects(const Engine& engine, glm::vec2 screenSize) {
@@ -76,9 +107,7 @@ void LayOutRects(const Engine& engine, glm::vec2 screenSize) {
   const Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
   std::vector<Visit> stack;
   for (const Object* root : engine.RootObjects()) {
-    if (root->GetComponent<RectTransform>()) {
-      stack.push_back({root, screen});
-    }
+    stack.push_back({root, screen});
   }
   while (!stack.empty()) {
     const Visit visit = stack.back();

@@ -1,6 +1,8 @@
 #pragma once
 /// Screen-space placement of a widget: the object's position is the pivot's screen pixel.
 
+#include <optional>
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -16,11 +18,16 @@ namespace engine {
 /// A widget's rectangle on screen. The object's world position (x, y) is where the pivot sits,
 /// in pixels from the bottom-left corner of the screen, y up; z is ignored.
 ///
-/// An anchored rect is laid out again on every layout pass (LayOutRects): its lower-left corner
-/// sits `offsetMin` pixels from the point `anchorMin` of its parent's rect (the nearest
-/// ancestor's RectTransform, else the screen) and its upper-right corner `offsetMax` pixels
-/// from the point `anchorMax`, so it keeps to its side of any window, or stretches with it.
-/// A rect that is not anchored keeps the position and size it is given (a dragged control).
+/// An anchored rect is laid out by the layout pass (LayOutRects) when it is first anchored and
+/// again whenever its parent's rect (the nearest ancestor's RectTransform, else the screen) or
+/// its anchoring changes, as when the window changes size: its lower-left corner sits
+/// `offsetMin` pixels from the point `anchorMin` of the parent's rect and its upper-right
+/// corner `offsetMax` pixels from the point `anchorMax`, so it keeps to its side of any window,
+/// or stretches with it.
+///
+/// A position the game sets on a laid-out rect (a dragged control, a restored stored place, the
+/// damage indicator) pins it: layout passes leave it there, in its pixels, until
+/// ReturnToAnchors. A rect that is not anchored always keeps the position and size it is given.
 class RectTransform : public Behaviour<RectTransform> {
  public:
   /// Width and height in pixels (>= 0) before scale; z unused.
@@ -52,9 +59,13 @@ class RectTransform : public Behaviour<RectTransform> {
   /// or screen.
   void SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeftOffset,
                   glm::vec2 upperRightOffset);
-  /// Lays an anchored rect out against `frame`, its parent's rect in screen pixels; nothing
-  /// for one that is not anchored.
+  /// Lays an anchored rect out against `frame`, its parent's rect in screen pixels, unless it
+  /// is pinned or nothing it is laid out from changed; nothing for one that is not anchored.
   void LayOut(const Rect& frame);
+  /// True while a position the game set keeps the rect off its anchored place.
+  bool IsPinned() const { return pinned_; }
+  /// Unpins the rect and lays it out at its anchored place at once.
+  void ReturnToAnchors();
   /// The rect of the nearest ancestor's RectTransform, or the screen's when there is none.
   Rect ParentFrame() const;
 
@@ -65,11 +76,22 @@ class RectTransform : public Behaviour<RectTransform> {
   bool Contains(glm::vec2 point) const;
   /// The middle of ScreenRect, in screen pixels.
   glm::vec2 Centre() const;
+
+ private:
+  // What the last layout placed the rect from, and the local position it gave it.
+  struct LaidOut {
+    Rect frame;
+    glm::vec3 anchorMin, anchorMax, offsetMin, offsetMax, pivot;
+    glm::vec3 localPosition;
+  };
+  bool SameInputs(const Rect& frame) const;
+
+  std::optional<LaidOut> laidOut_;
+  bool pinned_ = false;
 };
 
 /// The layout pass: lays out every anchored rect of the active UI, parents before children,
-/// against a screen of `screenSize` pixels. UI lives under root objects that carry a
-/// RectTransform (the screens' canvases); other roots are not walked.
+/// against a screen of `screenSize` pixels.
 void LayOutRects(const Engine& engine, glm::vec2 screenSize);
 
 }  // namespace engine

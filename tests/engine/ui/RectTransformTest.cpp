@@ -141,3 +141,42 @@ TEST_F(UiScene, TheEventSystemLaysOutBeforeItDeliversPointers) {
 
 }  // namespace
 }  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(UiScene, APositionTheGameSetsStaysThroughLayoutAndResizeUntilReturned) {
+  events.SetScreenSize({1280, 720});
+  // Pinned rects keep their place in their parent: this canvas grows from the screen's corner.
+  Object& canvas = engine.CreateObject("Canvas");
+  auto& canvasRect = canvas.AddComponent<RectTransform>();
+  canvasRect.pivot = {0, 0, 0};
+  canvasRect.SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& fire = engine.CreateObject("Fire", &canvas);
+  auto& fireRect = fire.AddComponent<RectTransform>();
+  fireRect.SetAnchors({1, 0}, {1, 0}, {-200, 40}, {-100, 140});
+  Object& jump = engine.CreateObject("Jump", &canvas);
+  auto& jumpRect = jump.AddComponent<RectTransform>();
+  jumpRect.SetAnchors({1, 0}, {1, 0}, {-320, 40}, {-220, 140});
+
+  fire.GetTransform().SetPosition({400, 300, 0});  // dropped there by the player
+  engine.Step(1.0 / 60.0);
+  LayOutRects(engine, events.ScreenSize());
+  EXPECT_TRUE(fireRect.IsPinned());
+  ExpectRect(fireRect.ScreenRect(), {350, 250, 100, 100});
+
+  events.SetScreenSize({800, 480});
+  engine.Step(1.0 / 60.0);
+  ExpectRect(fireRect.ScreenRect(), {350, 250, 100, 100});  // kept in its stored pixels
+  ExpectRect(jumpRect.ScreenRect(), {480, 40, 100, 100});   // anchored to the new corner
+
+  fireRect.ReturnToAnchors();
+  EXPECT_FALSE(fireRect.IsPinned());
+  ExpectRect(fireRect.ScreenRect(), {600, 40, 100, 100});
+  events.SetScreenSize({1280, 720});
+  engine.Step(1.0 / 60.0);
+  ExpectRect(fireRect.ScreenRect(), {1080, 40, 100, 100});  // follows its anchors again
+}
+
+}  // namespace
+}  // namespace engine::test
