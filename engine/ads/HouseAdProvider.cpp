@@ -28,6 +28,9 @@ constexpr float kFrameWidth = 6.0f;
 // Share of the screen's height a full-screen card leaves free above and below it, and to
 // each side.
 constexpr float kCardMargin = 0.15f;
+constexpr float kCloseSide = 56.0f;
+constexpr int kTitleFont = 58;
+constexpr int kLineFont = 29;
 
 CallbackThread::Clock::duration RealSeconds(double seconds) {
   return std::chrono::duration_cast<CallbackThread::Clock::duration>(
@@ -35,11 +38,6 @@ CallbackThread::Clock::duration RealSeconds(double seconds) {
 }
 
 bool IsOnScreen(const Object* object) { return object && !object->IsDestroyQueued(); }
-
-glm::vec2 ScreenSize(const Engine& engine) {
-  const auto* events = engine.Find<EventSystem>();
-  return events ? events->ScreenSize() : kDefaultScreenSize;
-}
 
 // A child of `parent` anchored to it (see RectTransform::SetAnchors), so it keeps its place in
 // the ad when the window changes size.
@@ -146,14 +144,12 @@ Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
   return object;
 }
 
-// A banner of its density-independent size (one per pixel of a 720-pixel-high screen) centred
-// on its edge; it takes the touches that land on it.
+// A banner of its density-independent size (one per pixel of the reference screen, so it
+// grows with the UI scale) centred on its edge; it takes the touches that land on it.
 void HouseAdProvider::AddBanner(Object& object, RectTransform& rect, bool top) {
   Engine& engine = Context().engine;
   const HouseAd& marker = *object.GetComponent<HouseAd>();
-  const glm::vec2 screen = ScreenSize(engine);
-  const glm::vec2 size =
-      glm::min(glm::vec2(marker.width, marker.height) * (screen.y / kDefaultScreenSize.y), screen);
+  const glm::vec2 size = glm::min(glm::vec2(marker.width, marker.height), kReferenceScreenSize);
   const float edge = top ? 1.0f : 0.0f;
   const float inward = top ? -size.y : size.y;
   rect.SetAnchors({0.5f, edge}, {0.5f, edge}, {-size.x * 0.5f, std::min(inward, 0.0f)},
@@ -167,17 +163,16 @@ void HouseAdProvider::AddBanner(Object& object, RectTransform& rect, bool top) {
 // the card's corner, answers.
 Text* HouseAdProvider::AddFullScreenControls(Object& object, RectTransform& rect, bool rewarded) {
   Engine& engine = Context().engine;
-  const glm::vec2 screen = ScreenSize(engine);
   rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
   auto& shade = object.AddComponent<Image>();
   shade.color = glm::vec3(0.0f);
   shade.alpha = 0.8f;
 
   Object& face = AddCard(engine, object, glm::vec2(kCardMargin), glm::vec2(1.0f - kCardMargin));
-  const float faceHeight = screen.y * (1.0f - 2.0f * kCardMargin) - 2.0f * kFrameWidth;
+  // Sizes are in reference pixels, which the UI scale turns into the screen's.
   Object& title = AddAnchored(engine, kTitleName, face, {0.0f, 0.55f}, {1.0f, 0.85f}, {}, {});
-  AddLabel(title, "Advertisement", std::max(24, static_cast<int>(faceHeight * 0.12f)));
-  const int small = std::max(16, static_cast<int>(faceHeight * 0.06f));
+  AddLabel(title, "Advertisement", kTitleFont);
+  const int small = kLineFont;
   Object& line = AddAnchored(engine, "HouseAdLine", face, {0.0f, 0.25f}, {1.0f, 0.5f}, {}, {});
   AddLabel(line, rewarded ? "Watch to the end for your reward" : "Thanks for playing", small);
 
@@ -188,7 +183,7 @@ Text* HouseAdProvider::AddFullScreenControls(Object& object, RectTransform& rect
   }
 
   // Made last, so drawn over the rest of the card.
-  const float side = std::max(36.0f, screen.y * 0.07f);
+  const float side = kCloseSide;
   Object& close = AddAnchored(engine, kCloseName, face, {1.0f, 1.0f}, {1.0f, 1.0f},
                               {-side - 4.0f, -side - 4.0f}, {-4.0f, -4.0f});
   auto& square = close.AddComponent<Image>();

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
@@ -40,7 +42,24 @@ T* NearestHandler(Object* hit) {
 
 }  // namespace
 
+float UiScaleFor(glm::vec2 size) {
+  return std::max(0.0f, std::min(size.x / kReferenceScreenSize.x, size.y / kReferenceScreenSize.y));
+}
+
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+void EventSystem::SetSafeArea(SafeAreaInsets insets) {
+  safeArea_ = {std::max(insets.left, 0.0f), std::max(insets.bottom, 0.0f),
+               std::max(insets.right, 0.0f), std::max(insets.top, 0.0f)};
+}
+
+Rect EventSystem::SafeFrame() const {
+  return {safeArea_.left, safeArea_.bottom,
+          std::max(screenSize_.x - safeArea_.left - safeArea_.right, 0.0f),
+          std::max(screenSize_.y - safeArea_.bottom - safeArea_.top, 0.0f)};
+}
+
+void EventSystem::LayOut() const { LayOutRects(engine_, SafeFrame(), UiScale()); }
 
 void EventSystem::SetScreenSize(glm::vec2 size) {
   TG_ASSERT(size.x > 0.0f && size.y > 0.0f, "the screen is at least one pixel each way");
@@ -62,14 +81,14 @@ void EventSystem::PointerUp(std::int32_t pointerId, glm::vec2 position) {
 }
 
 const UiDrawList& EventSystem::BuildDrawList() {
-  LayOutRects(engine_, screenSize_);
-  drawList_ = UiDrawList::Build(engine_, this);
+  LayOut();
+  drawList_ = UiDrawList::Build(engine_, this, UiScale());
   return drawList_;
 }
 
 Object* EventSystem::HitTest(glm::vec2 point) const {
   // Handlers earlier in the same frame may have changed the widgets: list them as they stand.
-  const UiDrawList list = UiDrawList::Build(engine_, nullptr);
+  const UiDrawList list = UiDrawList::Build(engine_, nullptr, UiScale());
   const UiDrawItem* hit = list.HitTest(point);
   return hit ? hit->object.Get() : nullptr;
 }
@@ -119,7 +138,7 @@ void EventSystem::Guarded(Component& handler, std::string_view where, Call&& cal
 
 void EventSystem::RunPhase(Phase, const GameTime&) {
   // Pointers hit the rects as this frame's screen size lays them out.
-  LayOutRects(engine_, screenSize_);
+  LayOut();
   // Handlers may queue input of their own; it must not grow the list being walked.
   std::vector<Input> inputs;
   inputs.swap(queue_);

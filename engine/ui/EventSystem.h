@@ -11,6 +11,7 @@
 
 #include "engine/core/Module.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -27,8 +28,23 @@ class PointerHandler;
 
 /// Screen size until the host sets one, in pixels.
 inline constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
+/// The screen the UI is laid out for at scale 1: offsets and font sizes are in its pixels.
+inline constexpr glm::vec2 kReferenceScreenSize{1280.0f, 720.0f};
 /// Pointer id of the mouse; touches are numbered from 1.
 inline constexpr std::int32_t kMousePointer = 0;
+
+/// Pixels at each edge of the screen that the UI keeps clear (a phone's notch, rounded corners,
+/// its gesture bar); each >= 0.
+struct SafeAreaInsets {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+};
+
+/// The UI scale of a screen of `size` pixels: how many of its pixels one pixel of the reference
+/// screen is, so the reference screen's layout fits inside it whatever its aspect.
+float UiScaleFor(glm::vec2 size);
 
 /// Whether a click at a button's centre would press it, and if not, why.
 enum class ClickReach : std::uint8_t {
@@ -58,6 +74,14 @@ class EventSystem : public Module, public PressedQuery {
   glm::vec2 ScreenSize() const { return screenSize_; }
   /// Sets the screen size; both sides > 0 pixels.
   void SetScreenSize(glm::vec2 size);
+  /// Sets the insets the UI keeps clear; negative ones count as 0.
+  void SetSafeArea(SafeAreaInsets insets);
+  /// The screen less its safe-area insets: the rect the screens' canvases fill, in pixels.
+  Rect SafeFrame() const;
+  /// UiScaleFor the screen size: anchored offsets and font sizes are multiplied by it.
+  float UiScale() const { return UiScaleFor(screenSize_); }
+  /// Lays out every anchored rect for the current screen (see LayOutRects).
+  void LayOut() const;
 
   /// Queues a press of pointer `pointerId` at `position` (screen pixels). A pointer that is
   /// already down first loses its old press: drags end, nothing is clicked.
@@ -118,6 +142,7 @@ class EventSystem : public Module, public PressedQuery {
 
   Engine& engine_;
   glm::vec2 screenSize_ = kDefaultScreenSize;
+  SafeAreaInsets safeArea_;
   glm::vec3 pointerPosition_{kDefaultScreenSize * 0.5f, 0.0f};
   std::vector<Input> queue_;
   std::map<std::int32_t, Pointer> pointers_;

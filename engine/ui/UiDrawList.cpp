@@ -56,15 +56,15 @@ std::vector<Object*> RootsInDrawOrder(const Engine& engine) {
   return roots;
 }
 
-UiDrawList UiDrawList::Build(const Engine& engine, const PressedQuery* pressed) {
+UiDrawList UiDrawList::Build(const Engine& engine, const PressedQuery* pressed, float uiScale) {
   UiDrawList list;
   for (Object* root : RootsInDrawOrder(engine)) {
-    list.Add(*root, pressed);
+    list.Add(*root, pressed, uiScale);
   }
   return list;
 }
 
-void UiDrawList::Add(Object& object, const PressedQuery* pressed) {
+void UiDrawList::Add(Object& object, const PressedQuery* pressed, float uiScale) {
   if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) {
     return;
   }
@@ -93,14 +93,15 @@ void UiDrawList::Add(Object& object, const PressedQuery* pressed) {
       drawn.kind = UiDrawItem::Kind::Text;
       drawn.colour = text->Rgba();
       drawn.text = text->text;
-      drawn.fontSize = text->fontSize;
+      drawn.fontSize = std::max(
+          1, static_cast<std::int32_t>(std::lround(static_cast<float>(text->fontSize) * uiScale)));
       drawn.alignment = text->Alignment();
       drawn.raycastTarget = text->raycastTarget;
       items_.push_back(std::move(drawn));
     }
   }
   for (Object* child : object.Children()) {
-    Add(*child, pressed);
+    Add(*child, pressed, uiScale);
   }
 }
 

@@ -37,7 +37,7 @@ struct UiDrawItem {
   /// Image: sprite name, empty for the plain colour, and the drawn share from the left, 0..1.
   std::string sprite;
   float fill = 1.0f;
-  /// Text: what is shown, glyph height in pixels and where it sits in `rect`.
+  /// Text: what is shown, glyph height in screen pixels and where it sits in `rect`.
   std::string text;
   std::int32_t fontSize = 0;
   TextAlignment alignment = TextAlignment::MiddleCentre;
@@ -70,8 +70,9 @@ class PressedQuery {
 /// items are drawn over earlier ones and catch pointers first.
 class UiDrawList {
  public:
-  /// Lists the widgets as they stand now; `pressed` marks held buttons (none when null).
-  static UiDrawList Build(const Engine& engine, const PressedQuery* pressed);
+  /// Lists the widgets as they stand now; `pressed` marks held buttons (none when null), and
+  /// font sizes are multiplied by `uiScale`.
+  static UiDrawList Build(const Engine& engine, const PressedQuery* pressed, float uiScale);
 
   const std::vector<UiDrawItem>& Items() const { return items_; }
   /// The topmost item that catches pointers at `point` and whose widget is still live
@@ -79,7 +80,7 @@ class UiDrawList {
   const UiDrawItem* HitTest(glm::vec2 point) const;
 
  private:
-  void Add(Object& object, const PressedQuery* pressed);
+  void Add(Object& object, const PressedQuery* pressed, float uiScale);
 
   std::vector<UiDrawItem> items_;
 };
