@@ -1,6 +1,5 @@
 #include "engine/render/UiPainter.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/trigonometric.hpp>
@@ -22,29 +21,6 @@ constexpr float kDisabledAlpha = 0.7f;
 glm::vec3 Greyed(glm::vec3 colour) {
   const float luminance = glm::dot(colour, glm::vec3(0.299f, 0.587f, 0.114f));
   return glm::mix(glm::vec3(luminance), colour, 0.25f) * kDisabledShade;
-}
-
-// Greedy word wrap of one paragraph at `width` pixels; a word longer than a line stands alone.
-void Wrap(Font& font, const std::u32string& paragraph, float width, int pixelSize,
-          std::vector<std::u32string>& lines) {
-  std::u32string line;
-  std::size_t at = 0;
-  while (at <= paragraph.size()) {
-    std::size_t end = paragraph.find(U' ', at);
-    if (end == std::u32string::npos) {
-      end = paragraph.size();
-    }
-    const std::u32string word = paragraph.substr(at, end - at);
-    const std::u32string candidate = line.empty() ? word : line + U' ' + word;
-    if (!line.empty() && font.LineWidth(candidate, pixelSize) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    at = end + 1;
-  }
-  lines.push_back(line);
 }
 
 }  // namespace
@@ -121,20 +97,9 @@ void UiPainter::PaintText(const std::string& text, const Rect& rect, int pixelSi
   if (text.empty() || pixelSize <= 0 || colour.a <= 0.0f) {
     return;
   }
-  const std::u32string decoded = DecodeUtf8(text);
-  std::vector<std::u32string> lines;
-  std::size_t start = 0;
-  while (start <= decoded.size()) {
-    std::size_t end = decoded.find(U'\n', start);
-    if (end == std::u32string::npos) {
-      end = decoded.size();
-    }
-    Wrap(font_, decoded.substr(start, end - start), rect.width, pixelSize, lines);
-    start = end + 1;
-  }
+  const std::vector<std::u32string> lines = font_.WrapLines(text, rect.width, pixelSize);
   const LineMetrics metrics = font_.Metrics(pixelSize);
-  const float blockHeight =
-      metrics.ascent + metrics.descent + metrics.lineHeight * static_cast<float>(lines.size() - 1);
+  const float blockHeight = font_.BlockHeight(lines.size(), pixelSize);
   const int row = alignment / 3;     // 0 upper, 1 middle, 2 lower
   const int column = alignment % 3;  // 0 left, 1 centre, 2 right
   float top = rect.y + rect.height;
