@@ -153,6 +153,24 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
 }
 
+TEST_F(ScreenshotTest, AWidgetTurnedAboutItsPivotIsDrawnTurned) {
+  engine::Engine& engine = game_.Engine();
+  engine::Object& canvas = engine.CreateObject("TurnCanvas");
+  canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  engine::Object& bar = engine.CreateObject("Bar", &canvas);
+  bar.AddComponent<engine::RectTransform>().size = {400, 40, 0};
+  bar.GetTransform().SetPosition({640, 360, 0});
+  bar.GetTransform().SetEulerAngles({0, 0, 90});
+  bar.AddComponent<engine::Image>().color = {1.0f, 0.0f, 0.0f};
+  game_.Frames(1);
+  const engine::Picture turned = Shoot("turned-bar");
+  const auto red = [](glm::vec3 c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; };
+  const Area upright{630, 180, 650, 540};  // along the screen's y, as the bar now lies
+  const Area across{460, 350, 820, 370};   // where it lay before it was turned
+  EXPECT_GT(Share(turned, upright, red), 0.95f);
+  EXPECT_LT(Share(turned, across, red), 0.2f);
+}
+
 TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
   OpenMainMenu();
   Click("btn_Play");
