@@ -34,13 +34,17 @@ void UiPainter::Begin(glm::vec2 screen) {
 }
 
 void UiPainter::Paint(const UiDrawList& list) {
-  for (const UiDrawItem& item : list.Items()) {
-    PaintItem(item);
+  const std::vector<UiDrawItem>& items = list.Items();
+  for (std::size_t i = 0; i < list.SceneItemCount(); ++i) {
+    PaintItem(items[i]);
   }
   for (const Object* root : engine_.RootObjects()) {
     if (const auto* busy = root->GetComponent<BusyOverlay>(); busy && root->ActiveInHierarchy()) {
       PaintBusy(busy->style);
     }
+  }
+  for (std::size_t i = list.SceneItemCount(); i < items.size(); ++i) {
+    PaintItem(items[i]);
   }
 }
 

@@ -36,7 +36,8 @@ class UiPainter {
 
   /// Starts a frame for a screen of `screen` pixels.
   void Begin(glm::vec2 screen);
-  /// Paints the UI's items in their order, then the busy indicator above them.
+  /// Paints the UI's items in their order, with the busy indicator above the loaded scene's and
+  /// below what survives scene loads (an advert).
   void Paint(const UiDrawList& list);
   /// A text block in `rect`, aligned as TextAlignment `alignment`, wrapped at its width.
   void PaintText(const std::string& text, const Rect& rect, int pixelSize, glm::vec4 colour,

@@ -59,7 +59,13 @@ std::vector<Object*> RootsInDrawOrder(const Engine& engine) {
 UiDrawList UiDrawList::Build(const Engine& engine, const PressedQuery* pressed, float uiScale) {
   UiDrawList list;
   for (Object* root : RootsInDrawOrder(engine)) {
+    if (!root->IsPersistent()) {
+      list.sceneItems_ = list.items_.size();
+    }
     list.Add(*root, pressed, uiScale);
+    if (!root->IsPersistent()) {
+      list.sceneItems_ = list.items_.size();
+    }
   }
   return list;
 }

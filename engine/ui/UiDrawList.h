@@ -2,6 +2,7 @@
 /// The frame's UI as one ordered list of drawn widgets: what the renderer paints, front last,
 /// and what the hit test walks, front first.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -75,6 +76,9 @@ class UiDrawList {
   static UiDrawList Build(const Engine& engine, const PressedQuery* pressed, float uiScale);
 
   const std::vector<UiDrawItem>& Items() const { return items_; }
+  /// How many items, from the front of Items(), belong to the loaded scene; the rest are the
+  /// roots that survive scene loads. A scene's overlays (the busy indicator) go between.
+  std::size_t SceneItemCount() const { return sceneItems_; }
   /// The topmost item that catches pointers at `point` and whose widget is still live
   /// (active, enabled, not being destroyed), or null.
   const UiDrawItem* HitTest(glm::vec2 point) const;
@@ -83,6 +87,7 @@ class UiDrawList {
   void Add(Object& object, const PressedQuery* pressed, float uiScale);
 
   std::vector<UiDrawItem> items_;
+  std::size_t sceneItems_ = 0;
 };
 
 /// The roots in draw order: the scene's in creation order, then those that survive scene loads.

@@ -21,6 +21,7 @@
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/BusyIndicator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,21 @@ TEST_F(ScreenshotTest, AWidgetTurnedAboutItsPivotIsDrawnTurned) {
   const Area across{460, 350, 820, 370};   // where it lay before it was turned
   EXPECT_GT(Share(turned, upright, red), 0.95f);
   EXPECT_LT(Share(turned, across, red), 0.2f);
+}
+
+TEST_F(ScreenshotTest, NothingIsPaintedOverAnAdvert) {
+  // An advert's view covering the screen, made before the level selection's busy indicator.
+  engine::Engine& engine = game_.Engine();
+  engine::Object& advert = engine.CreateObject("Advert");
+  advert.MarkPersistent();
+  advert.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  advert.AddComponent<engine::Image>().color = {0.0f, 0.0f, 1.0f};
+  OpenMainMenu();
+  engine.Get<engine::BusyIndicator>().Show(engine::BusyStyle::Large);
+  game_.Frames(1);
+  const engine::Picture picture = Shoot("advert-over-busy");
+  const auto blue = [](glm::vec3 c) { return c.b > 0.95f && c.r < 0.05f && c.g < 0.05f; };
+  EXPECT_EQ(Share(picture, {0, 0, kSize.x, kSize.y}, blue), 1.0f);
 }
 
 TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {

@@ -31,6 +31,7 @@ TEST_F(UiScene, TheDrawListPutsSurvivingRootsAboveTheSceneAndTextAboveItsImage) 
   const UiDrawList& list = events.BuildDrawList();
   EXPECT_EQ(DrawnNames(list),
             (std::vector<std::string>{"Canvas", "Label", "Label:text", "Front", "Advert"}));
+  EXPECT_EQ(list.SceneItemCount(), 4u) << "all but the advert's";
   EXPECT_EQ(&events.DrawList(), &list);
 }
 
