@@ -32,6 +32,8 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kWide{280.0f, 64.0f};
 constexpr glm::vec2 kSmall{170.0f, 56.0f};
+// The shop's tabs: wide enough for an icon beside the caption.
+constexpr glm::vec2 kTab{190.0f, 56.0f};
 // Icons on buttons and beside counters; the weapons' and the chest's pictures are wider.
 constexpr glm::vec2 kIcon{40.0f, 40.0f};
 constexpr glm::vec2 kWeaponIcon{64.0f, 32.0f};
@@ -47,7 +49,8 @@ engine::Object& Overlay(engine::Engine& engine, const char* name, engine::Object
                         const std::string& heading) {
   engine::Object& panel =
       ui::AddPanel(engine, name, &parent, ui::kFill, ui::Look::Page).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{900.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading,
+  // Narrow enough to clear the Back button in the top-left corner.
+  ui::AddLabel(engine, "Heading", &panel, {{760.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading,
                ui::Type::Heading);
   panel.SetActive(false);
   return panel;
@@ -130,18 +133,18 @@ void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& m
     x += 380.0f;
   }
   ui::AddButton(engine, &menu.TotalCoins->GetObject(),
-                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
+                {{56.0f, 40.0f}, {1.0f, 0.5f}, {34.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
 }
 
 void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
                DeductionMoney& wallet) {
   engine::Object& shop = Overlay(engine, "ShopPanel", canvas, "Shop");
   menu.ShopPanel = shop;
-  engine::Button& coinTab = ui::AddButton(engine, &shop, {kSmall, kTop, {-200.0f, -150.0f}},
-                                          "Coins", menu, &MainMenuUI::CoinPan);
-  engine::Button& healthTab = ui::AddButton(engine, &shop, {kSmall, kTop, {0.0f, -150.0f}},
-                                            "Health", menu, &MainMenuUI::HealthPan);
-  engine::Button& grenadeTab = ui::AddButton(engine, &shop, {kSmall, kTop, {200.0f, -150.0f}},
+  engine::Button& coinTab = ui::AddButton(engine, &shop, {kTab, kTop, {-200.0f, -150.0f}}, "Coins",
+                                          menu, &MainMenuUI::CoinPan);
+  engine::Button& healthTab = ui::AddButton(engine, &shop, {kTab, kTop, {0.0f, -150.0f}}, "Health",
+                                            menu, &MainMenuUI::HealthPan);
+  engine::Button& grenadeTab = ui::AddButton(engine, &shop, {kTab, kTop, {200.0f, -150.0f}},
                                              "Grenades", menu, &MainMenuUI::GrenadePan);
   ui::AddButton(engine, &shop, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back", menu,
                 &MainMenuUI::ShopBacktoMainMenuPan);
