@@ -1,6 +1,8 @@
 #include "scenes/GamePlayScreen.h"
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
@@ -105,25 +107,23 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                "Animals");
   engine::Text& tally = ui::AddLabel(engine, "finalEnemyShowText", &controls,
                                      {{120.0f, 40.0f}, kTop, {80.0f, -35.0f}}, "0/0");
-  ui::AddLabel(engine, "CoinsCaption", &controls, {{120.0f, 40.0f}, kTopLeft, {70.0f, -35.0f}},
-               "Coins");
+  // The counters down the top-left, captions in one column and counts in the next, clear of
+  // the play controls at the bottom and right; Heal sits beside the health packs it uses.
+  for (const auto& [name, caption, y] :
+       {std::tuple{"CoinsCaption", "Coins", -35.0f}, std::tuple{"HealthCaption", "Health", -75.0f},
+        std::tuple{"HealthPacksCaption", "Health packs", -115.0f},
+        std::tuple{"GrenadesCaption", "Grenades", -155.0f}}) {
+    ui::AddLabel(engine, name, &controls, {{190.0f, 36.0f}, kTopLeft, {105.0f, y}}, caption)
+        .alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
+  }
   rewards.textScore = ui::AddLabel(engine, "textScore", &controls,
-                                   {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
-
-  // The counters down the top-left, clear of the play controls at the bottom and right; Heal
-  // sits beside the health packs it uses.
-  ui::AddLabel(engine, "HealthCaption", &controls, {{120.0f, 36.0f}, kTopLeft, {70.0f, -75.0f}},
-               "Health");
+                                   {{120.0f, 40.0f}, kTopLeft, {240.0f, -35.0f}}, "0");
   player.HealthText = ui::AddLabel(engine, "HealthText", &controls,
-                                   {{120.0f, 36.0f}, kTopLeft, {200.0f, -75.0f}}, "100");
-  ui::AddLabel(engine, "HealthPacksCaption", &controls,
-               {{190.0f, 36.0f}, kTopLeft, {105.0f, -115.0f}}, "Health packs");
+                                   {{80.0f, 36.0f}, kTopLeft, {240.0f, -75.0f}}, "100");
   player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
                                          {{80.0f, 36.0f}, kTopLeft, {240.0f, -115.0f}}, "0");
   ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}}, "Heal", player,
                 &kit::FPSPlayer::GiveHealth);
-  ui::AddLabel(engine, "GrenadesCaption", &controls, {{190.0f, 36.0f}, kTopLeft, {105.0f, -155.0f}},
-               "Grenades");
   manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
                                           {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 

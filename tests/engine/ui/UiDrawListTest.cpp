@@ -111,5 +111,34 @@ TEST_F(UiScene, ItemsCarryTheirButtonsPressedAndDisabledState) {
   EXPECT_FALSE(events.BuildDrawList().Items()[0].pressed);
 }
 
+// The painter draws a frame's corners, a fill and a shadow from the item alone, so the item
+// carries them, with the frame's corners and the glyphs grown by the UI scale.
+TEST_F(UiScene, ItemsCarryTheirLooksAtTheUiScale) {
+  Object& card = Panel("Card", {200, 200}, {160, 100});
+  auto& image = *card.GetComponent<Image>();
+  image.sprite = "PanelFrame";
+  image.border = 24.0f;
+  image.borderScale = 0.5f;
+  image.fillAmount = 1.5f;
+  Object& caption = Panel("Caption", {200, 200}, {160, 40}, &card);
+  caption.GetComponent<Image>()->SetEnabled(false);
+  auto& text = caption.AddComponent<Text>();
+  text.text = "Hunt";
+  text.fontSize = 20;
+  text.shadow = 0.6f;
+
+  const UiDrawList list = UiDrawList::Build(engine, nullptr, 2.0f);
+  ASSERT_EQ(list.Items().size(), 2u);
+  const UiDrawItem& frame = list.Items()[0];
+  EXPECT_EQ(frame.sprite, "PanelFrame");
+  EXPECT_FLOAT_EQ(frame.border, 24.0f);
+  EXPECT_FLOAT_EQ(frame.borderScale, 1.0f);
+  EXPECT_FLOAT_EQ(frame.fill, 1.0f) << "a fill past full draws the whole rect";
+  const UiDrawItem& label = list.Items()[1];
+  EXPECT_EQ(label.fontSize, 40);
+  EXPECT_FLOAT_EQ(label.shadow, 0.6f);
+  EXPECT_FLOAT_EQ(frame.shadow, 0.0f) << "an image casts no text shadow";
+}
+
 }  // namespace
 }  // namespace engine::test
