@@ -78,7 +78,10 @@ void AddBundles(engine::Engine& engine, engine::Object& tab, DeductionMoney& wal
       {{1000, 2}, {2000, 3}, {4000, 4}}};
   int row = 0;
   for (const auto& [price, count] : kBundles) {
-    ui::AddButton(engine, &tab, Row(row++),
+    // Wide enough for the offer on one line.
+    Placement place = Row(row++);
+    place.size.x = 440.0f;
+    ui::AddButton(engine, &tab, place,
                   std::to_string(count) + " " + article + " - " + std::to_string(price) + " coins",
                   wallet, &DeductionMoney::DeductCoin, price);
   }
