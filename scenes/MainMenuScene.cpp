@@ -131,7 +131,7 @@ void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& m
                 icon);
     // Each caption starts just right of its icon.
     ui::AddLabel(engine, std::string(name) + "Caption", &bar,
-                 {{170.0f, 40.0f}, kTopLeft, {x + 20.0f, -30.0f}}, caption, ui::Type::Small)
+                 {{170.0f, 40.0f}, kTopLeft, {x + 40.0f, -30.0f}}, caption, ui::Type::Small)
         .alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
     menu.*field =
         ui::AddLabel(engine, name, &bar, {{120.0f, 40.0f}, kTopLeft, {x + 130.0f, -30.0f}}, "0");
