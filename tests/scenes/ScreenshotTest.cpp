@@ -115,7 +115,12 @@ class ScreenshotTest : public ::testing::Test {
   // Runs one of the player's script commands.
   void Command(const std::string& text) {
     engine::ScriptLine line(text);
-    const std::string name(*line.Next());
+    const auto word = line.Next();
+    if (!word) {
+      ADD_FAILURE() << "an empty command";
+      return;
+    }
+    const std::string name(*word);
     const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
     ASSERT_TRUE(done) << text << ": " << done.Error();
   }
