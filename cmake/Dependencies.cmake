@@ -42,3 +42,6 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Simplified meshes for trees and rocks far from the eye.
 find_package(meshoptimizer REQUIRED)
+
+# The sprite generator packs its PNG files with zlib.
+find_package(ZLIB REQUIRED)

@@ -1,6 +1,8 @@
 #include "scenes/GamePlayScreen.h"
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
@@ -29,7 +31,6 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 constexpr glm::vec2 kSmallButton{150.0f, 56.0f};
 constexpr glm::vec2 kWideButton{260.0f, 64.0f};
 
@@ -37,8 +38,9 @@ constexpr glm::vec2 kWideButton{260.0f, 64.0f};
 engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                         const std::string& heading, bool active = false) {
   engine::Object& panel =
-      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::Look::Shade).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -70.0f}}, heading,
+               ui::Type::Heading);
   panel.SetActive(active);
   return panel;
 }
@@ -60,18 +62,19 @@ struct EndPanelTexts {
   engine::Text* total = nullptr;
 };
 
-// The coin balance and the level's number of animals, on a pause or end panel.
+// The coin balance and the level's number of animals, on a pause or end panel: between the
+// heading and the first row of buttons.
 EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::string& coinsName,
                       const std::string& totalName) {
-  ui::AddLabel(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -170.0f}},
+  ui::AddLabel(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -140.0f}},
                "Coins");
   EndPanelTexts texts;
   texts.coins =
-      &ui::AddLabel(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -170.0f}}, "0");
-  ui::AddLabel(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -215.0f}},
+      &ui::AddLabel(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -140.0f}}, "0");
+  ui::AddLabel(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -185.0f}},
                "Animals");
   texts.total =
-      &ui::AddLabel(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -215.0f}}, "0");
+      &ui::AddLabel(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -185.0f}}, "0");
   return texts;
 }
 
@@ -88,13 +91,14 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                 manager, &GameManager::SettingOn);
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}}, "Mission",
                 briefing, &game::MissionUI::btnOpenBriefing);
-  // Each offer records its request, then asks for the rewarded advert.
+  // Each offer records its request, then asks for the rewarded advert. They sit down the left,
+  // under the counters and above the movement stick.
   for (engine::Button* offer :
-       {&ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
+       {&ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -210.0f}}, "Skip",
                        manager, &GameManager::LevelSkip),
-        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}}, "Free health",
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -272.0f}}, "Free health",
                        manager, &GameManager::WatchAddforHealth),
-        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}}, "Free coins",
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -334.0f}}, "Free coins",
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
@@ -106,32 +110,33 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                "Animals");
   engine::Text& tally = ui::AddLabel(engine, "finalEnemyShowText", &controls,
                                      {{120.0f, 40.0f}, kTop, {80.0f, -35.0f}}, "0/0");
-  ui::AddLabel(engine, "CoinsCaption", &controls, {{120.0f, 40.0f}, kTopLeft, {70.0f, -35.0f}},
-               "Coins");
+  // The counters down the top-left, captions in one column and counts in the next, clear of
+  // the play controls at the bottom and right; Heal sits beside the health packs it uses.
+  for (const auto& [name, caption, y] :
+       {std::tuple{"CoinsCaption", "Coins", -35.0f}, std::tuple{"HealthCaption", "Health", -75.0f},
+        std::tuple{"HealthPacksCaption", "Health packs", -115.0f},
+        std::tuple{"GrenadesCaption", "Grenades", -155.0f}}) {
+    ui::AddLabel(engine, name, &controls, {{190.0f, 36.0f}, kTopLeft, {105.0f, y}}, caption)
+        .alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
+  }
   rewards.textScore = ui::AddLabel(engine, "textScore", &controls,
-                                   {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
-
-  ui::AddLabel(engine, "GrenadesCaption", &controls,
-               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 40.0f}}, "Grenades");
-  manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
-                                          {{80.0f, 36.0f}, kBottomRight, {-130.0f, 40.0f}}, "0");
-  ui::AddLabel(engine, "HealthPacksCaption", &controls,
-               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
-  player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
-                                         {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
-  ui::AddButton(engine, &controls, {kSmallButton, kBottomRight, {-90.0f, 140.0f}}, "Heal", player,
-                &kit::FPSPlayer::GiveHealth);
-  ui::AddLabel(engine, "HealthCaption", &controls, {{120.0f, 36.0f}, kTopLeft, {70.0f, -75.0f}},
-               "Health");
+                                   {{120.0f, 40.0f}, kTopLeft, {240.0f, -35.0f}}, "0");
   player.HealthText = ui::AddLabel(engine, "HealthText", &controls,
-                                   {{120.0f, 36.0f}, kTopLeft, {200.0f, -75.0f}}, "100");
+                                   {{80.0f, 36.0f}, kTopLeft, {240.0f, -75.0f}}, "100");
+  player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
+                                         {{80.0f, 36.0f}, kTopLeft, {240.0f, -115.0f}}, "0");
+  ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}}, "Heal", player,
+                &kit::FPSPlayer::GiveHealth);
+  manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
+                                          {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 
   // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;
   for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
-    engine::Object& popUp = ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
-                                         {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, 40)
-                                .GetObject();
+    engine::Object& popUp =
+        ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
+                     {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, ui::Type::Subheading)
+            .GetObject();
     auto& hide = popUp.AddComponent<game::textscript>();
     hide.txtimage = popUp;
     hide.parent = popUp;
@@ -145,7 +150,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
       ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
   engine::Object& hintText =
       ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
-                   "Find the animals and hunt them down", 30)
+                   "Find the animals and hunt them down", ui::Type::Body)
           .GetObject();
   auto& hintTimer = hint.AddComponent<game::textscript>();
   hintTimer.txtimage = hintText;
@@ -155,7 +160,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Its one countdown must not end with the controls when the player pauses at once.
   engine::Object& go = engine.CreateObject("textoffscript", &canvas);
   go.AddComponent<game::textoffscript>().txt =
-      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!", 64)
+      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!",
+                   ui::Type::Banner)
           .GetObject();
   return tally;
 }
@@ -189,15 +195,15 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
   readouts.TotalEnemiess2 = *lost.total;
 
   engine::Object& complete =
-      ui::AddPanel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::colours::kDark, 0.75f)
-          .GetObject();
+      ui::AddPanel(engine, "pnLevelComplete", &canvas, ui::kFill, ui::Look::Shade).GetObject();
   manager.pnLevelComplete = complete;
-  manager.levelComp = ui::AddLabel(engine, "levelComp", &complete,
-                                   {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, "Level complete", 48)
-                          .GetObject();
+  manager.levelComp =
+      ui::AddLabel(engine, "levelComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
+                   "Level complete", ui::Type::Heading)
+          .GetObject();
   engine::Object& gameComplete =
       ui::AddLabel(engine, "GameComp", &complete, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}},
-                   "Every hunt is done", 48)
+                   "Every hunt is done", ui::Type::Heading)
           .GetObject();
   gameComplete.SetActive(false);
   manager.GameComp = gameComplete;
@@ -236,7 +242,7 @@ void BuildBriefing(engine::Engine& engine, engine::Object& canvas, game::Mission
   briefing.panelMission = panel;
   briefing.txtMission =
       ui::AddLabel(engine, "txtMission", &panel, {{900.0f, 120.0f}, kMiddle, {0.0f, 60.0f}},
-                   "Hunt down the animals of this clearing before they hunt you.", 30);
+                   "Hunt down the animals of this clearing before they hunt you.", ui::Type::Body);
   ui::AddButton(engine, &panel, Row(3), "Close", briefing, &game::MissionUI::btnCloseBriefing);
 }
 
@@ -248,8 +254,7 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
 
   // The pain tint lies under every control and lets touches through.
-  engine::Image& pain =
-      ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, {0.7f, 0.0f, 0.0f}, 0.35f);
+  engine::Image& pain = ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, ui::Look::Pain);
   pain.raycastTarget = false;
   pain.GetObject().SetActive(false);
   player.painFadeObj = pain.GetObject();

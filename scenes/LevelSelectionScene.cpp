@@ -35,11 +35,8 @@ void BuildLevelButtons(engine::Engine& engine, engine::Object& panel, LevelSelec
     engine::Object& button = ui::AddButton(engine, &panel, where, std::to_string(level), selection,
                                            &LevelSelection::btnSelectLevel, level)
                                  .GetObject();
-    auto& lock =
-        ui::AddPanel(engine, "lock", &button, {{48.0f, 48.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}},
-                     ui::colours::kLocked, 1.0f);
-    lock.sprite = kLockSprite;
-    lock.raycastTarget = false;
+    ui::AddIcon(engine, "lock", &button, {{48.0f, 48.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}},
+                kLockSprite);
     selection.levels.emplace_back(button);
   }
 }
@@ -49,10 +46,10 @@ engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
                                  LevelSelection& selection) {
   engine::Object& dialog =
       ui::AddPanel(engine, "startmission", &panel,
-                   {{420.0f, 360.0f}, {1.0f, 0.5f}, {-250.0f, -20.0f}}, ui::colours::kDark, 0.85f)
+                   {{420.0f, 360.0f}, {1.0f, 0.5f}, {-250.0f, -20.0f}}, ui::Look::Dialog)
           .GetObject();
   ui::AddLabel(engine, "Briefing", &dialog, {{380.0f, 120.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
-               "Track the herd. Take them down.", 28);
+               "Track the herd. Take them down.", ui::Type::Body);
   ui::AddButton(engine, &dialog, {{260.0f, 70.0f}, {0.5f, 0.0f}, {0.0f, 70.0f}}, "Start hunt",
                 selection, &LevelSelection::playbutton);
   dialog.SetActive(false);
@@ -64,9 +61,9 @@ engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
 void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   engine::Object& panel =
-      ui::AddPanel(engine, "LevelPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
+      ui::AddPanel(engine, "LevelPanel", &canvas, ui::kFill, ui::Look::Backdrop).GetObject();
   ui::AddLabel(engine, "Heading", &panel, {{800.0f, 90.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},
-               "Choose your hunt", 56);
+               "Choose your hunt", ui::Type::Heading);
 
   auto& selection = engine.CreateObject("LevelSelection").AddComponent<LevelSelection>();
   selection.BtnClickClip = kButtonClick;

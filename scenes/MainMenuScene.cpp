@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
 
 #include "ads/GoogleAllAds.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,12 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kWide{280.0f, 64.0f};
 constexpr glm::vec2 kSmall{170.0f, 56.0f};
+// The shop's tabs: wide enough for an icon beside the caption.
+constexpr glm::vec2 kTab{190.0f, 56.0f};
+// Icons on buttons and beside counters; the weapons' and the chest's pictures are wider.
+constexpr glm::vec2 kIcon{40.0f, 40.0f};
+constexpr glm::vec2 kWeaponIcon{64.0f, 32.0f};
+constexpr glm::vec2 kChestIcon{48.0f, 36.0f};
 
 // One column of wide buttons down the middle of a panel, from the top.
 Placement Row(int index, float column = 0.0f) {
@@ -41,8 +48,10 @@ Placement Row(int index, float column = 0.0f) {
 engine::Object& Overlay(engine::Engine& engine, const char* name, engine::Object& parent,
                         const std::string& heading) {
   engine::Object& panel =
-      ui::AddPanel(engine, name, &parent, ui::kFill, ui::colours::kDark, 0.92f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{900.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading, 44);
+      ui::AddPanel(engine, name, &parent, ui::kFill, ui::Look::Page).GetObject();
+  // Narrow enough to clear the Back button in the top-left corner.
+  ui::AddLabel(engine, "Heading", &panel, {{760.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading,
+               ui::Type::Heading);
   panel.SetActive(false);
   return panel;
 }
@@ -69,7 +78,10 @@ void AddBundles(engine::Engine& engine, engine::Object& tab, DeductionMoney& wal
       {{1000, 2}, {2000, 3}, {4000, 4}}};
   int row = 0;
   for (const auto& [price, count] : kBundles) {
-    ui::AddButton(engine, &tab, Row(row++),
+    // Wide enough for the offer on one line.
+    Placement place = Row(row++);
+    place.size.x = 440.0f;
+    ui::AddButton(engine, &tab, place,
                   std::to_string(count) + " " + article + " - " + std::to_string(price) + " coins",
                   wallet, &DeductionMoney::DeductCoin, price);
   }
@@ -77,15 +89,23 @@ void AddBundles(engine::Engine& engine, engine::Object& tab, DeductionMoney& wal
 
 void BuildMainPanel(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
   engine::Object& main =
-      ui::AddPanel(engine, "MainmenuPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f)
-          .GetObject();
-  ui::AddLabel(engine, "Title", &main, {{900.0f, 120.0f}, kTop, {0.0f, -150.0f}}, "TALLGRASS", 96);
+      ui::AddPanel(engine, "MainmenuPanel", &canvas, ui::kFill, ui::Look::Backdrop).GetObject();
+  ui::AddLabel(engine, "Title", &main, {{900.0f, 120.0f}, kTop, {0.0f, -150.0f}}, "TALLGRASS",
+               ui::Type::Title);
   menu.MainmenuPanel = main;
   menu.Play = ui::AddButton(engine, &main, Row(1), "Play", menu, &MainMenuUI::btn_Play).GetObject();
-  ui::AddButton(engine, &main, Row(2, -150.0f), "Shop", menu, &MainMenuUI::ShopPan);
-  ui::AddButton(engine, &main, Row(2, 150.0f), "Weapons", menu, &MainMenuUI::InventoryPan);
-  ui::AddButton(engine, &main, Row(3, -150.0f), "Daily bonus", menu, &MainMenuUI::DailyBonusPan);
-  ui::AddButton(engine, &main, Row(3, 150.0f), "Settings", menu, &MainMenuUI::SettingOn);
+  ui::AddButtonIcon(
+      ui::AddButton(engine, &main, Row(2, -150.0f), "Shop", menu, &MainMenuUI::ShopPan), "Coin",
+      kIcon);
+  ui::AddButtonIcon(
+      ui::AddButton(engine, &main, Row(2, 150.0f), "Weapons", menu, &MainMenuUI::InventoryPan),
+      "Ak47", kWeaponIcon);
+  ui::AddButtonIcon(ui::AddButton(engine, &main, Row(3, -150.0f), "Daily bonus", menu,
+                                  &MainMenuUI::DailyBonusPan),
+                    "Chest", kChestIcon);
+  ui::AddButtonIcon(
+      ui::AddButton(engine, &main, Row(3, 150.0f), "Settings", menu, &MainMenuUI::SettingOn), "Cog",
+      kIcon);
   ui::AddButton(engine, &main, {kSmall, {0.0f, 0.0f}, {110.0f, 50.0f}}, "Rate us", menu,
                 &MainMenuUI::btn_rate_Now);
   ui::AddButton(engine, &main, {kSmall, {0.0f, 0.0f}, {300.0f, 50.0f}}, "Privacy", menu,
@@ -99,32 +119,38 @@ void BuildMainPanel(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
 void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
   engine::Object& bar =
       ui::AddGroup(engine, "Counters", &canvas, {{1280.0f, 60.0f}, kTop, {0.0f, -30.0f}});
-  const std::array<std::tuple<const char*, const char*, engine::Ref<engine::Text> MainMenuUI::*>, 3>
-      counters = {{{"Coins", "TotalCoins", &MainMenuUI::TotalCoins},
-                   {"Health packs", "TotalHealth", &MainMenuUI::TotalHealth},
-                   {"Grenades", "TotalGrenades", &MainMenuUI::TotalGrenades}}};
-  float x = 120.0f;
-  for (const auto& [caption, name, field] : counters) {
+  const std::array<
+      std::tuple<const char*, const char*, const char*, engine::Ref<engine::Text> MainMenuUI::*>, 3>
+      counters = {{{"Coins", "Coin", "TotalCoins", &MainMenuUI::TotalCoins},
+                   {"Health packs", "HealthPack", "TotalHealth", &MainMenuUI::TotalHealth},
+                   {"Grenades", "Grenade", "TotalGrenades", &MainMenuUI::TotalGrenades}}};
+  // Each counter: its icon, its caption, the count, and room for the coins' "+" button.
+  float x = 110.0f;
+  for (const auto& [caption, icon, name, field] : counters) {
+    ui::AddIcon(engine, std::string(name) + "Icon", &bar, {kIcon, kTopLeft, {x - 75.0f, -30.0f}},
+                icon);
+    // Each caption starts just right of its icon.
     ui::AddLabel(engine, std::string(name) + "Caption", &bar,
-                 {{160.0f, 40.0f}, kTopLeft, {x, -30.0f}}, caption, 24);
+                 {{170.0f, 40.0f}, kTopLeft, {x + 40.0f, -30.0f}}, caption, ui::Type::Small)
+        .alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
     menu.*field =
         ui::AddLabel(engine, name, &bar, {{120.0f, 40.0f}, kTopLeft, {x + 130.0f, -30.0f}}, "0");
-    x += 320.0f;
+    x += 380.0f;
   }
   ui::AddButton(engine, &menu.TotalCoins->GetObject(),
-                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
+                {{56.0f, 40.0f}, {1.0f, 0.5f}, {34.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
 }
 
 void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
                DeductionMoney& wallet) {
   engine::Object& shop = Overlay(engine, "ShopPanel", canvas, "Shop");
   menu.ShopPanel = shop;
-  ui::AddButton(engine, &shop, {kSmall, kTop, {-200.0f, -150.0f}}, "Coins", menu,
-                &MainMenuUI::CoinPan);
-  ui::AddButton(engine, &shop, {kSmall, kTop, {0.0f, -150.0f}}, "Health", menu,
-                &MainMenuUI::HealthPan);
-  ui::AddButton(engine, &shop, {kSmall, kTop, {200.0f, -150.0f}}, "Grenades", menu,
-                &MainMenuUI::GrenadePan);
+  engine::Button& coinTab = ui::AddButton(engine, &shop, {kTab, kTop, {-200.0f, -150.0f}}, "Coins",
+                                          menu, &MainMenuUI::CoinPan);
+  engine::Button& healthTab = ui::AddButton(engine, &shop, {kTab, kTop, {0.0f, -150.0f}}, "Health",
+                                            menu, &MainMenuUI::HealthPan);
+  engine::Button& grenadeTab = ui::AddButton(engine, &shop, {kTab, kTop, {200.0f, -150.0f}},
+                                             "Grenades", menu, &MainMenuUI::GrenadePan);
   ui::AddButton(engine, &shop, {kSmall, kTopLeft, {110.0f, -60.0f}}, "Back", menu,
                 &MainMenuUI::ShopBacktoMainMenuPan);
 
@@ -148,6 +174,13 @@ void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,
   AddBundles(engine, grenades, wallet, "grenades");
   AddOfferButton(engine, grenades, Row(4), wallet, &DeductionMoney::WatchAddforGrendae);
   grenades.SetActive(false);
+
+  for (const auto& [tab, page, icon] :
+       {std::tuple{&coinTab, &coins, "Coin"}, std::tuple{&healthTab, &health, "HealthPack"},
+        std::tuple{&grenadeTab, &grenades, "Grenade"}}) {
+    ui::MakeTab(*tab, *page);
+    ui::AddButtonIcon(*tab, icon, kIcon);
+  }
 }
 
 struct WeaponRow {
@@ -181,14 +214,19 @@ void BuildInventory(engine::Engine& engine, engine::Object& canvas, MainMenuUI& 
   }};
   float x = -440.0f;
   for (const WeaponRow& weapon : weapons) {
-    ui::AddButton(engine, &inventory, {kSmall, kTop, {x, -150.0f}}, weapon.caption, menu,
-                  weapon.open);
+    engine::Button& tab = ui::AddButton(engine, &inventory, {kSmall, kTop, {x, -150.0f}},
+                                        weapon.caption, menu, weapon.open);
     x += 220.0f;
     engine::Object& info = ui::AddGroup(engine, std::string(weapon.name) + "InfoPanel", &inventory,
                                         {{1280.0f, 400.0f}, kMiddle, {0.0f, -100.0f}});
     menu.*weapon.info = info;
+    ui::MakeTab(tab, info);
+    engine::Object& card = ui::AddPanel(engine, "Card", &info,
+                                        {{320.0f, 150.0f}, kMiddle, {0.0f, 20.0f}}, ui::Look::Card)
+                               .GetObject();
+    ui::AddIcon(engine, "Picture", &card, {{260.0f, 130.0f}, kMiddle, {0.0f, 0.0f}}, weapon.name);
     ui::AddLabel(engine, "Name", &info, {{600.0f, 60.0f}, kMiddle, {0.0f, 120.0f}}, weapon.caption,
-                 40);
+                 ui::Type::Subheading);
     if (!weapon.buy) {
       ui::AddLabel(engine, "Equiped", &info, Row(3), "Equipped");
       continue;
@@ -219,11 +257,14 @@ void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI&
   // The chest sits on its own button, so the button is made here rather than by AddButton.
   const glm::vec2 chestSize{240.0f, 160.0f};
   engine::Object& chestObject =
-      ui::AddPanel(engine, "ChestClick", &bonus, {chestSize, kMiddle, {0.0f, 20.0f}},
-                   ui::colours::kButton, 1.0f)
-          .GetObject();
-  ui::AddLabel(engine, "Caption", &chestObject, {chestSize, kMiddle, {0.0f, 0.0f}},
-               "Open the chest", 26);
+      ui::AddGroup(engine, "ChestClick", &bonus, {chestSize, kMiddle, {0.0f, 20.0f}});
+  ui::Paint(chestObject.AddComponent<engine::Image>(), ui::ThemeOf(engine).button);
+  ui::AddIcon(engine, "Picture", &chestObject, {{128.0f, 96.0f}, kTop, {0.0f, -58.0f}}, "Chest");
+  engine::Text& chestCaption = ui::AddLabel(engine, "Caption", &chestObject,
+                                            {{chestSize.x, 44.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}},
+                                            "Open the chest", ui::Type::Button);
+  chestCaption.color = glm::vec3(ui::ThemeOf(engine).buttonText);
+  chestCaption.shadow = 0.0f;
   auto& chest = chestObject.AddComponent<menus::DailyReward>();
   chest.MsToWait = chestWaitMilliseconds;
   // The click holds the reward weakly, like every bound button's.
@@ -234,21 +275,23 @@ void BuildDailyBonus(engine::Engine& engine, engine::Object& canvas, MainMenuUI&
         }
       });
   chest.ChestTimer = ui::AddLabel(engine, "ChestTimer", &bonus,
-                                  {{500.0f, 50.0f}, kMiddle, {0.0f, -110.0f}}, "", 32);
+                                  {{500.0f, 50.0f}, kMiddle, {0.0f, -110.0f}}, "", ui::Type::Body);
 }
 
 void BuildSmallPanels(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu) {
   engine::Object& elite = Overlay(engine, "EliteMissionPanel", canvas, "Elite mission");
   menu.EliteMissionPanel = elite;
   ui::AddLabel(engine, "Briefing", &elite, {{1000.0f, 100.0f}, kMiddle, {0.0f, 140.0f}},
-               "A new hunting ground is open: the elite hunters are waiting for you.", 30);
+               "A new hunting ground is open: the elite hunters are waiting for you.",
+               ui::Type::Body);
   ui::AddButton(engine, &elite, Row(2), "Hunt now", menu, &MainMenuUI::btn_Play);
   ui::AddButton(engine, &elite, Row(3), "Later", menu, &MainMenuUI::BacktoMainMenuPan);
 
   engine::Object& info = Overlay(engine, "iInfoPanel", canvas, "About Tallgrass");
   menu.iInfoPanel = info;
   ui::AddLabel(engine, "About", &info, {{1000.0f, 100.0f}, kMiddle, {0.0f, 100.0f}},
-               "Hunt the animals of each clearing, earn coins and buy better weapons.", 30);
+               "Hunt the animals of each clearing, earn coins and buy better weapons.",
+               ui::Type::Body);
   ui::AddButton(engine, &info, Row(3), "Close", menu, &MainMenuUI::iInfoPanOff);
 
   engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
@@ -280,10 +323,10 @@ void BuildPopUps(engine::Engine& engine, engine::Object& canvas, MainMenuUI& men
   for (std::size_t i = 0; i < texts.size(); ++i) {
     engine::Object& popUp =
         ui::AddPanel(engine, texts[i].first, &canvas, {{700.0f, 300.0f}, kMiddle, {0.0f, 0.0f}},
-                     ui::colours::kDark, 0.95f)
+                     ui::Look::Dialog)
             .GetObject();
     ui::AddLabel(engine, "Message", &popUp, {{660.0f, 60.0f}, kMiddle, {0.0f, 50.0f}},
-                 texts[i].second, 32);
+                 texts[i].second, ui::Type::Body);
     ui::AddButton(engine, &popUp, {kSmall, kMiddle, {0.0f, -80.0f}}, "OK", menu,
                   &MainMenuUI::backOffromPanel);
     popUp.SetActive(false);
@@ -295,7 +338,8 @@ void BuildPrivacyNotice(engine::Engine& engine, engine::Object& canvas, MainMenu
   engine::Object& notice = Overlay(engine, "PrivacyPolicyPanel", canvas, "Your privacy");
   menu.PrivacyPolicyPanel = notice;
   ui::AddLabel(engine, "Notice", &notice, {{1000.0f, 120.0f}, kMiddle, {0.0f, 120.0f}},
-               "Tallgrass shows advertisements. Please read and accept our privacy policy.", 30);
+               "Tallgrass shows advertisements. Please read and accept our privacy policy.",
+               ui::Type::Body);
   ui::AddButton(engine, &notice, Row(2), "Read the policy", menu, &MainMenuUI::btn_PrivacyPolicy);
   ui::AddButton(engine, &notice, Row(3), "Accept", menu, &MainMenuUI::AcceptPrivacyPolicy);
 }

@@ -20,16 +20,16 @@ constexpr glm::vec2 kTitleSize{900.0f, 120.0f};
 engine::Object& Backdrop(engine::Engine& engine, const char* name) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   engine::Object& backdrop =
-      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::Look::Backdrop).GetObject();
   ui::AddLabel(engine, "Title", &backdrop, {kTitleSize, {0.5f, 1.0f}, {0.0f, -150.0f}}, "TALLGRASS",
-               96);
+               ui::Type::Title);
   return backdrop;
 }
 
 void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
   engine::Object& backdrop = Backdrop(engine, "SplashPanel");
   ui::AddLabel(engine, "Tagline", &backdrop, {{900.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -20.0f}},
-               "The hunt begins", 36);
+               "The hunt begins", ui::Type::Subheading);
   engine.CreateObject("SplashScene").AddComponent<game::SplashScene>();
 
   // No advert is on its way at start-up: a request left by the last run is forgotten.
@@ -47,7 +47,7 @@ void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
 void BuildLoading(engine::Engine& engine) {
   engine::Object& backdrop = Backdrop(engine, "LoadingPanel");
   ui::AddLabel(engine, "Loading", &backdrop, {{600.0f, 60.0f}, {0.5f, 0.5f}, {0.0f, -40.0f}},
-               "Loading...", 40);
+               "Loading...", ui::Type::Subheading);
   engine.CreateObject("LoadingScene").AddComponent<game::LoadingScene>();
 }
 

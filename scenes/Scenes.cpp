@@ -14,6 +14,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/survival/SurvivalSandbox.h"
+#include "scenes/ui/Theme.h"
 
 namespace scenes {
 
@@ -31,6 +32,11 @@ engine::Result<void> RegisterAll(engine::Engine& engine) {
   if (!menu) {
     return std::move(menu).TakeFailure();
   }
+  engine::Result<ui::Theme> theme = ui::LoadTheme(engine.Get<engine::Assets>());
+  if (!theme) {
+    return std::move(theme).TakeFailure();
+  }
+  engine.AddModule(std::make_unique<ui::ThemeModule>(std::move(*theme)));
   game::SetUpLayers(engine);
   if (engine::Result<void> sounds = RegisterGameAudio(engine); !sounds) {
     return sounds;

@@ -613,13 +613,14 @@ void SubmitWorld(RenderGpu& gpu, const FramePlan& plan) {
                  DrawKind::Additive);
 }
 
-void PaintUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& statsLine) {
+void PaintUi(RenderGpu& gpu, glm::vec2 screen, const UiDrawList& ui,
+             const std::optional<std::string>& statsLine) {
   if (!gpu.painter) {
     return;
   }
   UiPainter& painter = *gpu.painter;
   painter.Begin(screen);
-  painter.PaintScene();
+  painter.Paint(ui);
   if (statsLine) {
     const Rect box{8.0f, screen.y - 34.0f, 520.0f, 26.0f};
     painter.PaintRect(box, {0.0f, 0.0f, 0.0f, 0.6f});
@@ -669,7 +670,9 @@ void Renderer::DrawFrame() {
   FramePlan& plan = gpu.plan;
   plan.size = size_;
   plan.screen = glm::vec2(static_cast<float>(size_.x), static_cast<float>(size_.y));
-  LayOutRects(engine_, plan.screen);
+  auto* events = engine_.Find<EventSystem>();
+  const UiDrawList noUi;
+  const UiDrawList& ui = events ? events->BuildDrawList() : noUi;
 
   const auto best =
       std::max_element(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
@@ -682,7 +685,8 @@ void Renderer::DrawFrame() {
   if (camera) {
     PlanWorld(gpu, WorldContents{meshes_, batches_, detail_}, *camera, sun, sky, plan);
   }
-  PaintUi(gpu, plan.screen, statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
+  PaintUi(gpu, plan.screen, ui,
+          statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
   Submit(gpu, plan);
   Finish(started);
 }

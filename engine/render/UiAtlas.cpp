@@ -1,5 +1,7 @@
 #include "engine/render/UiAtlas.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -7,8 +9,25 @@
 namespace engine {
 namespace {
 
-// Space around each picture so that filtering never reads a neighbour.
-constexpr int kPadding = 1;
+// Space between pictures so that filtering never reads a neighbour: each picture's edge
+// texels are repeated into the texel around it.
+constexpr int kPadding = 2;
+
+// The picture with its edge texels repeated one texel outwards on every side, so a picture
+// stretched over the screen does not fade into the clear texels around it at its edges.
+std::vector<std::uint8_t> WithEdges(int width, int height, const std::uint8_t* rgba) {
+  const int wide = width + 2;
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(wide) * (height + 2) * 4);
+  for (int y = 0; y < height + 2; ++y) {
+    const int from = std::clamp(y - 1, 0, height - 1);
+    for (int x = 0; x < wide; ++x) {
+      const int column = std::clamp(x - 1, 0, width - 1);
+      const std::uint8_t* texel = rgba + (static_cast<std::size_t>(from) * width + column) * 4;
+      std::copy(texel, texel + 4, out.begin() + (static_cast<std::ptrdiff_t>(y) * wide + x) * 4);
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -33,12 +52,13 @@ UiAtlas::UiAtlas() {
 UiAtlas::~UiAtlas() { glDeleteTextures(1, &texture_); }
 
 std::optional<AtlasRegion> UiAtlas::Add(int width, int height, const std::uint8_t* rgba) {
-  if (shelfX_ + width + kPadding > kSide) {
+  // A picture takes its padding before it and its repeated edge after it.
+  if (shelfX_ + kPadding + width + 1 > kSide) {
     shelfY_ += shelfHeight_ + kPadding;
     shelfX_ = 0;
     shelfHeight_ = 0;
   }
-  if (width + kPadding > kSide || shelfY_ + height + kPadding > kSide) {
+  if (kPadding + width + 1 > kSide || shelfY_ + kPadding + height + 1 > kSide) {
     return std::nullopt;
   }
   const int x = shelfX_ + kPadding;
@@ -48,7 +68,9 @@ std::optional<AtlasRegion> UiAtlas::Add(int width, int height, const std::uint8_
   // Texture row 0 is the bottom; the picture's rows run from the top, so it is stored upside
   // down and its region's v runs downwards.
   if (width > 0 && height > 0) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const std::vector<std::uint8_t> edged = WithEdges(width, height, rgba);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x - 1, y - 1, width + 2, height + 2, GL_RGBA,
+                    GL_UNSIGNED_BYTE, edged.data());
   }
   shelfX_ = x + width;
   shelfHeight_ = std::max(shelfHeight_, height + kPadding);

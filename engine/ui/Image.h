@@ -1,5 +1,6 @@
 #pragma once
-/// A coloured rectangle or sprite, optionally partly filled (bars, cool-down rings).
+/// A coloured rectangle or sprite, optionally 9-sliced (frames) or partly filled (bars,
+/// cool-down rings).
 
 #include <string>
 
@@ -19,6 +20,11 @@ class Image : public Behaviour<Image, Graphic> {
   float alpha = 1.0f;
   /// Sprite name; empty draws the plain colour.
   std::string sprite;
+  /// Sprite pixels along each edge of a framed sprite that do not stretch: corners keep their
+  /// size and only the edges and middle stretch (9-slice). 0 stretches the whole sprite.
+  float border = 0.0f;
+  /// Screen pixels per sprite pixel of the border.
+  float borderScale = 1.0f;
   /// Drawn share of the image, 0..1.
   float fillAmount = 1.0f;
   /// Catches pointers.
@@ -29,6 +35,8 @@ class Image : public Behaviour<Image, Graphic> {
         .Field("color", &Image::color)
         .Field("alpha", &Image::alpha)
         .Field("sprite", &Image::sprite)
+        .Field("border", &Image::border)
+        .Field("borderScale", &Image::borderScale)
         .Field("fillAmount", &Image::fillAmount)
         .Field("raycastTarget", &Image::raycastTarget);
   }

@@ -35,6 +35,9 @@ class Text : public Behaviour<Text, Graphic> {
   glm::vec3 color{1.0f, 1.0f, 1.0f};
   /// Opacity, 0..1.
   float alpha = 1.0f;
+  /// Opacity of a black drop shadow under the glyphs, 0 (none) .. 1, so light text reads on
+  /// a light or busy background.
+  float shadow = 0.0f;
   /// A TextAlignment as its number (0..8), so scripts can set it.
   std::int32_t alignment = static_cast<std::int32_t>(TextAlignment::MiddleCentre);
   /// Catches pointers; off so labels do not shield what they sit on.
@@ -46,6 +49,7 @@ class Text : public Behaviour<Text, Graphic> {
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .Field("alpha", &Text::alpha)
+        .Field("shadow", &Text::shadow)
         .Field("alignment", &Text::alignment)
         .Field("raycastTarget", &Text::raycastTarget);
   }

@@ -202,12 +202,12 @@ void BuildCrafting(engine::Engine& engine, engine::Object& canvas, ItemContainer
   engine::Object& rows = ui::AddGroup(engine, "Rows", &crafting, ui::kFill);
   rows.AddComponent<StackedRows>();
   engine::Object& row =
-      ui::AddPanel(engine, "Row", &crafting, {{300.0f, 40.0f}}, ui::colours::kPanel, 0.7f)
+      ui::AddPanel(engine, "Row", &crafting, {{300.0f, 40.0f}}, ui::Look::Shade)
           .GetObject();
   auto& element = row.AddComponent<GUISystem::QueueElement>();
   element.m_RemainedTime = ui::AddLabel(engine, "RowTime", &row, {{200.0f, 40.0f}}, "");
-  element.m_ProgressBar = ui::AddPanel(engine, "RowProgress", &row, {{300.0f, 6.0f}, {0.5f, 0.0f}},
-                                       ui::colours::kButton, 1.0f);
+  element.m_ProgressBar =
+      ui::AddPanel(engine, "RowProgress", &row, {{300.0f, 6.0f}, {0.5f, 0.0f}}, ui::Look::Bar);
   auto& queue = crafting.AddComponent<GUISystem::CraftingQueue>();
   queue.m_Inventory = &inventory;
   queue.m_QueueElementTemplate = element;
@@ -229,11 +229,10 @@ void BuildHud(engine::Engine& engine, PlayerEventHandler& player, AI::AIGroup& g
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   canvas.AddComponent<GUISystem::GUIController>();
   engine::Object& overlay = ui::AddGroup(engine, "DamageGUI", &canvas, ui::kFill);
-  engine::Image& blood =
-      ui::AddPanel(engine, "BloodScreen", &overlay, ui::kFill, {0.6f, 0.0f, 0.0f}, 0.0f);
+  engine::Image& blood = ui::AddPanel(engine, "BloodScreen", &overlay, ui::kFill, ui::Look::Blood);
   blood.raycastTarget = false;
   engine::Image& arrow =
-      ui::AddPanel(engine, "HitIndicator", &overlay, {{24.0f, 48.0f}}, {0.8f, 0.1f, 0.1f}, 0.0f);
+      ui::AddPanel(engine, "HitIndicator", &overlay, {{24.0f, 48.0f}}, ui::Look::Hit);
   arrow.raycastTarget = false;
   // The overlay's DamageGUI places the indicator on its circle round the screen centre (the
   // overlay's pivot): the layout pass must leave it where it is put.

@@ -7,10 +7,10 @@
 #include <utility>
 
 #include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Reflection.h"
+#include "scenes/ui/Theme.h"
 
 namespace engine {
 class Engine;
@@ -37,24 +37,28 @@ struct Placement {
 /// Covers the whole parent (or screen).
 inline constexpr Placement kFill{{0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, true};
 
-/// Colours of the game's screens.
-namespace colours {
-inline constexpr glm::vec3 kPanel{0.08f, 0.12f, 0.08f};
-inline constexpr glm::vec3 kButton{0.85f, 0.62f, 0.18f};
-inline constexpr glm::vec3 kLocked{0.35f, 0.35f, 0.35f};
-inline constexpr glm::vec3 kCaption{1.0f, 1.0f, 1.0f};
-inline constexpr glm::vec3 kDark{0.05f, 0.05f, 0.05f};
-}  // namespace colours
-
 /// An empty rect that groups widgets (switched on and off as one panel).
 engine::Object& AddGroup(engine::Engine& engine, std::string name, engine::Object* parent,
                          const Placement& placement);
-/// A panel with a background of `colour` at `alpha` that catches pointers.
+/// A panel drawn with the theme's `look` that catches pointers.
 engine::Image& AddPanel(engine::Engine& engine, std::string name, engine::Object* parent,
-                        const Placement& placement, glm::vec3 colour, float alpha);
-/// A text label that lets pointers through.
+                        const Placement& placement, Look look);
+/// A text label in the theme's size for `type`, that lets pointers through.
 engine::Text& AddLabel(engine::Engine& engine, std::string name, engine::Object* parent,
-                       const Placement& placement, std::string text, int fontSize = 28);
+                       const Placement& placement, std::string text, Type type = Type::Body);
+/// The sprite `sprite` in its own colours, letting pointers through.
+engine::Image& AddIcon(engine::Engine& engine, std::string name, engine::Object* parent,
+                       const Placement& placement, std::string sprite);
+/// The theme the builders draw with.
+const Theme& ThemeOf(engine::Engine& engine);
+/// Puts the sprite `sprite`, `size` pixels, at the left of `button`'s face and moves its
+/// caption over to make room.
+void AddButtonIcon(engine::Button& button, std::string sprite, glm::vec2 size);
+/// Draws `image` as `surface`.
+void Paint(engine::Image& image, const Surface& surface);
+/// Gives `button` the theme's tab look, marked while `page` is shown.
+void MakeTab(engine::Button& button, engine::Object& page);
+
 namespace detail {
 /// A button with a caption that runs `onClick` when clicked.
 engine::Button& AddButton(engine::Engine& engine, std::string name, engine::Object* parent,

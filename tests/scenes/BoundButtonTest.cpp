@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
+#include "engine/services/Assets.h"
 #include "engine/ui/Button.h"
+#include "scenes/ui/Theme.h"
 #include "scenes/ui/Widgets.h"
 
 namespace {
@@ -30,8 +33,21 @@ class Shooter : public engine::Behaviour<Shooter> {
 
 const scenes::ui::Placement kSomewhere{};
 
+// An engine with the game's theme, which every widget builder draws with.
+class ThemedEngine : public engine::Engine {
+ public:
+  ThemedEngine() {
+    const engine::Assets assets(TALLGRASS_DATA_DIR);
+    engine::Result<scenes::ui::Theme> theme = scenes::ui::LoadTheme(assets);
+    if (!theme) {
+      throw std::runtime_error(theme.Error());
+    }
+    AddModule(std::make_unique<scenes::ui::ThemeModule>(std::move(*theme)));
+  }
+};
+
 TEST(BoundButton, IsNamedAfterTheDeclaredOperationAndCallsItsHandler) {
-  engine::Engine engine;
+  ThemedEngine engine;
   std::vector<std::string> calls;
   auto& shooter = engine.CreateObject("Shooter").AddComponent<Shooter>();
   shooter.calls = &calls;
@@ -47,7 +63,7 @@ TEST(BoundButton, IsNamedAfterTheDeclaredOperationAndCallsItsHandler) {
 }
 
 TEST(BoundButton, ClickedAfterItsComponentIsGoneDoesNothing) {
-  engine::Engine engine;
+  ThemedEngine engine;
   std::vector<std::string> calls;
   engine::Object& holder = engine.CreateObject("Shooter");
   auto& shooter = holder.AddComponent<Shooter>();
@@ -68,7 +84,7 @@ TEST(BoundButton, AHandlerTheComponentDoesNotDeclareIsABrokenCheck) {
         reported = message;
         throw std::logic_error(reported);
       });
-  engine::Engine engine;
+  ThemedEngine engine;
   auto& shooter = engine.CreateObject("Shooter").AddComponent<Shooter>();
   EXPECT_THROW(
       scenes::ui::AddButton(engine, nullptr, kSomewhere, "?", shooter, &Shooter::Undeclared),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "GameTestEngine.h"
+#include "PictureChecks.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
@@ -23,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Sky.h"
+#include "engine/services/BusyIndicator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -41,49 +44,8 @@ namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
 
-glm::vec3 Colour(std::uint32_t rgba) {
-  return glm::vec3(static_cast<float>((rgba >> 24) & 0xff), static_cast<float>((rgba >> 16) & 0xff),
-                   static_cast<float>((rgba >> 8) & 0xff)) /
-         255.0f;
-}
-
-// A rect of the picture in its own rows (from the top), clipped to it.
-struct Area {
-  int left, top, right, bottom;  // right and bottom excluded
-};
-
 // The screen rect (from the bottom) of a widget, shrunk by `inset` pixels, in picture rows.
-Area AreaOf(const engine::Rect& rect, int inset = 4) {
-  return {
-      static_cast<int>(rect.x) + inset, kSize.y - static_cast<int>(rect.y + rect.height) + inset,
-      static_cast<int>(rect.x + rect.width) - inset, kSize.y - static_cast<int>(rect.y) - inset};
-}
-
-glm::vec3 Mean(const engine::Picture& picture, const Area& area) {
-  glm::vec3 sum{0.0f};
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      sum += Colour(picture.At(x, y));
-      ++count;
-    }
-  }
-  return count ? sum / static_cast<float>(count) : sum;
-}
-
-// Share of the area's pixels for which `test` holds.
-template <class Test>
-float Share(const engine::Picture& picture, const Area& area, Test test) {
-  int hits = 0;
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      hits += test(Colour(picture.At(x, y))) ? 1 : 0;
-      ++count;
-    }
-  }
-  return count ? static_cast<float>(hits) / static_cast<float>(count) : 0.0f;
-}
+Area AreaOf(const engine::Rect& rect, int inset = 4) { return PictureArea(rect, kSize.y, inset); }
 
 std::size_t DistinctColours(const engine::Picture& picture) {
   std::set<std::uint32_t> colours;
@@ -93,19 +55,6 @@ std::size_t DistinctColours(const engine::Picture& picture) {
     }
   }
   return colours.size();
-}
-
-// Pixels that differ between two pictures of the same view.
-std::vector<glm::ivec2> Changed(const engine::Picture& with, const engine::Picture& without) {
-  std::vector<glm::ivec2> changed;
-  for (int y = 0; y < with.height; ++y) {
-    for (int x = 0; x < with.width; ++x) {
-      if (glm::length(Colour(with.At(x, y)) - Colour(without.At(x, y))) > 0.08f) {
-        changed.push_back({x, y});
-      }
-    }
-  }
-  return changed;
 }
 
 // The colour covering most of a mesh's surface.
@@ -122,11 +71,6 @@ glm::vec3 MainColour(const engine::MeshData& mesh) {
       areas.begin(), areas.end(), [](const auto& x, const auto& y) { return x.second < y.second; });
   const auto [r, g, b] = most->first;
   return {r, g, b};
-}
-
-// How alike two colours' hues are, lighting aside: 1 for the same mix of red, green and blue.
-float HueLikeness(glm::vec3 a, glm::vec3 b) {
-  return glm::dot(glm::normalize(a + 1e-4f), glm::normalize(b + 1e-4f));
 }
 
 // Every picture on both contexts the game draws with: desktop OpenGL and the phone's OpenGL ES.
@@ -178,7 +122,12 @@ class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
   // Runs one of the player's script commands.
   void Command(const std::string& text) {
     engine::ScriptLine line(text);
-    const std::string name(*line.Next());
+    const auto word = line.Next();
+    if (!word) {
+      ADD_FAILURE() << "an empty command";
+      return;
+    }
+    const std::string name(*word);
     const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
     ASSERT_TRUE(done) << text << ": " << done.Error();
   }
@@ -214,10 +163,89 @@ TEST_P(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   const glm::vec3 button = Mean(menu, AreaOf(RectOf("btn_Play")));
   const glm::vec3 beside = Mean(menu, AreaOf(RectOf("btn_Play"), -40));
   const glm::vec3 face = Find("btn_Play").GetComponent<engine::Image>()->color;
-  EXPECT_LT(glm::length(button - face), 0.15f) << "the play button has its own colour";
+  // The frame shades its face from light at the top to darker below, around the tint.
+  EXPECT_LT(glm::length(button - face), 0.25f) << "the play button has its own colour";
+  EXPECT_GT(HueLikeness(button, face), 0.99f);
   EXPECT_GT(glm::length(button - beside), 0.1f) << "and it stands out from what is around it";
-  // The caption is drawn on the face: lighter pixels inside the button.
-  EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
+  // The backdrop's sky reaches the screen's edges without fading at them.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kSize.x / 2, 0}, std::pair{0, 100}}) {
+    EXPECT_LT(glm::length(Colour(menu.At(x, y)) - Colour(menu.At(x + 2, y + 2))), 0.05f)
+        << "edge pixel " << x << "," << y;
+  }
+  // The caption is drawn on the face: dark pixels inside the button.
+  EXPECT_GT(
+      Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.r + c.g + c.b < 1.0f; }),
+      0.01f);
+}
+
+TEST_P(ScreenshotTest, AButtonLooksPressedWhileHeldAndGreyedWhenItCannotBePressed) {
+  OpenMainMenu();
+  const engine::Rect play = RectOf("btn_Play");
+  const glm::vec3 up = Mean(Shoot("button-up"), AreaOf(play));
+  auto& events = game_.Engine().Get<engine::EventSystem>();
+  events.PointerDown(0, play.Centre());
+  game_.Frames(1);
+  const glm::vec3 held = Mean(Shoot("button-held"), AreaOf(play));
+  events.PointerUp(0, {0.0f, 0.0f});  // released off the button: no click
+  game_.Frames(1);
+  EXPECT_LT(held.r + held.g + held.b, (up.r + up.g + up.b) * 0.85f) << "held down, it darkens";
+  EXPECT_GT(HueLikeness(held, up), 0.98f) << "in its own colour";
+
+  Find("btn_Play").GetComponent<engine::Button>()->interactable = false;
+  game_.Frames(1);
+  const glm::vec3 greyed = Mean(Shoot("button-disabled"), AreaOf(play));
+  const auto saturation = [](glm::vec3 c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+  };
+  EXPECT_LT(saturation(greyed), saturation(up) * 0.5f) << "greyed when it cannot be pressed";
+}
+
+TEST_P(ScreenshotTest, TheShopMarksTheOpenTab) {
+  OpenMainMenu();
+  Click("ShopPan");
+  if (engine::Result<engine::Object*> advert =
+          engine::FindObject(game_.Engine(), "HouseAdClose", engine::Scope::Active)) {
+    (*advert)->GetComponent<engine::Button>()->Click();
+    game_.Frames(2);
+  }
+  Click("ShopPanel/HealthPan");
+  const engine::Picture shop = Shoot("shop");
+  const glm::vec3 open = Mean(shop, AreaOf(RectOf("ShopPanel/HealthPan")));
+  const glm::vec3 closed = Mean(shop, AreaOf(RectOf("ShopPanel/CoinPan")));
+  EXPECT_GT(glm::length(open - closed), 0.15f) << "the open tab stands out";
+}
+
+TEST_P(ScreenshotTest, AWidgetTurnedAboutItsPivotIsDrawnTurned) {
+  engine::Engine& engine = game_.Engine();
+  engine::Object& canvas = engine.CreateObject("TurnCanvas");
+  canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  engine::Object& bar = engine.CreateObject("Bar", &canvas);
+  bar.AddComponent<engine::RectTransform>().size = {400, 40, 0};
+  bar.GetTransform().SetPosition({640, 360, 0});
+  bar.GetTransform().SetEulerAngles({0, 0, 90});
+  bar.AddComponent<engine::Image>().color = {1.0f, 0.0f, 0.0f};
+  game_.Frames(1);
+  const engine::Picture turned = Shoot("turned-bar");
+  const auto red = [](glm::vec3 c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; };
+  const Area upright{630, 180, 650, 540};  // along the screen's y, as the bar now lies
+  const Area across{460, 350, 820, 370};   // where it lay before it was turned
+  EXPECT_GT(Share(turned, upright, red), 0.95f);
+  EXPECT_LT(Share(turned, across, red), 0.2f);
+}
+
+TEST_P(ScreenshotTest, NothingIsPaintedOverAnAdvert) {
+  // An advert's view covering the screen, made before the level selection's busy indicator.
+  engine::Engine& engine = game_.Engine();
+  engine::Object& advert = engine.CreateObject("Advert");
+  advert.MarkPersistent();
+  advert.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  advert.AddComponent<engine::Image>().color = {0.0f, 0.0f, 1.0f};
+  OpenMainMenu();
+  engine.Get<engine::BusyIndicator>().Show(engine::BusyStyle::Large);
+  game_.Frames(1);
+  const engine::Picture picture = Shoot("advert-over-busy");
+  const auto blue = [](glm::vec3 c) { return c.b > 0.95f && c.r < 0.05f && c.g < 0.05f; };
+  EXPECT_EQ(Share(picture, {0, 0, kSize.x, kSize.y}, blue), 1.0f);
 }
 
 TEST_P(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
