@@ -102,7 +102,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
-  ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -305.0f}}, "Auto-fire",
+  // Under Pause, clear of the fire controls lower down the right.
+  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -110.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   AddPlayControls(engine, controls);
 

@@ -40,7 +40,10 @@ class ScreenSizeShots : public ::testing::TestWithParam<glm::ivec2> {
     engine::Engine& engine = game_.Engine();
     events_ = &engine.Get<engine::EventSystem>();
     events_->SetScreenSize(glm::vec2(GetParam()));
-    renderer_ = &engine.AddModule(std::make_unique<engine::Renderer>(engine, GetParam(), nullptr));
+    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
+        engine::Renderer::Create(engine, GetParam(), nullptr);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    renderer_ = &engine.AddModule(std::move(*renderer));
     ASSERT_TRUE(RegisterAll(engine));
   }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/Scenes.h"
 #include "scenes/survival/SandboxControls.h"
 #include "scenes/survival/SurvivalSandbox.h"
 #include "survival/events/AIEventHandler.h"
@@ -43,7 +44,9 @@ std::string Describe(const engine::Component& component) {
 class SandboxTest : public testing::Test {
  protected:
   SandboxTest() : engine(game.Engine()) {
-    engine.RegisterScene(scenes::kSurvivalSandboxScene, scenes::BuildSurvivalSandbox);
+    if (engine::Result<void> registered = scenes::RegisterAll(engine); !registered) {
+      throw std::runtime_error(registered.Error());
+    }
     engine.LoadScene(scenes::kSurvivalSandboxScene);
     game.Frames(2);
   }
@@ -64,7 +67,7 @@ class SandboxTest : public testing::Test {
   // The rects as the frame before drawing lays them out, in a window of `size` pixels.
   void LayOut(glm::vec2 size) {
     engine.Get<engine::EventSystem>().SetScreenSize(size);
-    engine::LayOutRects(engine, size);
+    engine.Get<engine::EventSystem>().LayOut();
   }
   engine::Rect ScreenRect(const engine::Object& object) {
     return object.GetComponent<engine::RectTransform>()->ScreenRect();
