@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameStore.h"
 #include "game/StoreKeys.h"
 
@@ -35,6 +36,9 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   void Awake() override {
     if (engine::Object* placed = button.Get()) {
       layoutPosition_ = placed->GetTransform().Position();
+      if (const auto* rect = placed->GetComponent<engine::RectTransform>()) {
+        layoutAnchored_ = rect->anchored;
+      }
     }
     Self::Apply(static_cast<Self&>(*this));
   }
@@ -60,6 +64,7 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     if (!stored) {
       if (placed) {
         placed->GetTransform().SetPosition(layoutPosition_);
+        SetAnchored(*placed, layoutAnchored_);
       }
       return;
     }
@@ -69,6 +74,9 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     ButtonPosition = *stored;
     if (placed) {
       placed->GetTransform().SetPosition(ButtonPosition);
+      // The layout pass would put an anchored control back at its layout place before it is
+      // hit-tested and drawn: where the player put it, it stays.
+      SetAnchored(*placed, false);
     }
   }
 
@@ -76,7 +84,14 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   MovableControl(const MovableControl&) = default;
 
  private:
+  static void SetAnchored(engine::Object& placed, bool anchored) {
+    if (auto* rect = placed.GetComponent<engine::RectTransform>()) {
+      rect->anchored = anchored;
+    }
+  }
+
   glm::vec3 layoutPosition_{0.0f};
+  bool layoutAnchored_ = false;
 };
 
 }  // namespace controls

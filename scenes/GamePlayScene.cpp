@@ -27,6 +27,7 @@
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
+#include "kit/TouchInput.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
@@ -86,6 +87,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   player.AddComponent<engine::MinimapMarker>().icon = "Player";
   player.AddComponent<kit::PlayerInput>();
   player.AddComponent<kit::KeyboardMouseInput>();
+  player.AddComponent<kit::TouchInput>();
   auto& motor = player.AddComponent<kit::PlayerMotor>();
   motor.radius = kPlayerRadius;
   motor.height = kPlayerHeight;

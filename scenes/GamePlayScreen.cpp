@@ -15,6 +15,7 @@
 #include "game/textoffscript.h"
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
+#include "kit/TouchInput.h"
 #include "scenes/MovableControls.h"
 #include "scenes/ui/Widgets.h"
 
@@ -97,7 +98,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
-  AddPlayControls(engine, controls);
+  AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");
