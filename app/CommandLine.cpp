@@ -74,6 +74,7 @@ struct Parsed {
   std::string size = "1280x720";
   std::string screenshot;
   bool stats = false;
+  bool touch = false;
   std::string seed = "1";
   engine::HeadlessOptions run;
   std::string saveFolder;
@@ -124,6 +125,8 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
                  "Write the last frame to FILE as a PNG when the run ends (needs a window)")
       ->type_name("FILE");
   app.add_flag("--stats", parsed.stats, "Show frame time, draw calls and triangles");
+  app.add_flag("--touch", parsed.touch,
+               "Play the mouse as one finger on a touch screen (the left button touches)");
   app.add_option("--step", parsed.run.stepSeconds, "Unscaled seconds per frame (default 1/60)")
       ->type_name("SECONDS")
       ->check(FiniteFrom(0.0, false));
@@ -204,6 +207,7 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
     // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the option's validator parsed it
     window.size = *ParseSize(parsed.size);
     window.stats = parsed.stats;
+    window.touch = parsed.touch;
     if (!parsed.screenshot.empty()) {
       window.screenshot = parsed.screenshot;
     }

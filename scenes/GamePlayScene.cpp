@@ -27,6 +27,7 @@
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
+#include "kit/PadInput.h"
 #include "kit/TouchInput.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerMotor.h"
@@ -88,6 +89,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   player.AddComponent<kit::PlayerInput>();
   player.AddComponent<kit::KeyboardMouseInput>();
   player.AddComponent<kit::TouchInput>();
+  player.AddComponent<kit::PadInput>();
   auto& motor = player.AddComponent<kit::PlayerMotor>();
   motor.radius = kPlayerRadius;
   motor.height = kPlayerHeight;

@@ -71,7 +71,7 @@ class WindowedPlatform final : public HostPlatform {
     renderer_ = &engine.AddModule(
         std::make_unique<Renderer>(engine, size, [this] { window_.Present(*renderer_); }));
     renderer_->SetStatsShown(options_.stats);
-    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
+    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_, options_.touch));
     return {};
   }
 

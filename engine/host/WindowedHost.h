@@ -19,6 +19,8 @@ struct WindowOptions {
   std::optional<std::filesystem::path> screenshot;
   /// Shows frame time, draw calls and triangles in the top-left corner.
   bool stats = false;
+  /// The mouse plays as one finger on a touch screen, to try the touch controls on a desktop.
+  bool touch = false;
 };
 
 /// Frames of the real clock are clamped to this many seconds, so a stall (a breakpoint, a
