@@ -1,11 +1,13 @@
 #include "kit/PadInput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreModule.h"
 #include "engine/touch/Gamepad.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerInput.h"
@@ -22,7 +24,52 @@ using engine::touch::PadButton;
 // A trigger past half way is pulled.
 constexpr float kTriggerPulled = 0.5f;
 
-glm::vec2 Stick(const Gamepad& pad, PadAxis x, PadAxis y) { return {pad.Axis(x), pad.Axis(y)}; }
+glm::vec2 StickOf(const Gamepad& pad, std::optional<PadControl> stick) {
+  if (!stick || stick->kind != PadControl::Kind::Stick) {
+    return glm::vec2(0.0f);
+  }
+  return stick->index == 0 ? glm::vec2{pad.Axis(PadAxis::LeftX), pad.Axis(PadAxis::LeftY)}
+                           : glm::vec2{pad.Axis(PadAxis::RightX), pad.Axis(PadAxis::RightY)};
+}
+
+float TriggerOf(const Gamepad& pad, std::uint8_t index) {
+  return pad.Axis(index == 0 ? PadAxis::LeftTrigger : PadAxis::RightTrigger);
+}
+
+// A trigger is a button that is down past half way.
+struct PadReader {
+  const Gamepad& pad;
+  const Bindings& bindings;
+  const std::array<bool, kActionCount>& heldBefore;
+
+  bool Held(Action action) const {
+    const std::optional<PadControl> control = bindings.Pad(action);
+    if (!control) {
+      return false;
+    }
+    switch (control->kind) {
+      case PadControl::Kind::Button:
+        return pad.GetButton(static_cast<PadButton>(control->index));
+      case PadControl::Kind::Trigger:
+        return TriggerOf(pad, control->index) >= kTriggerPulled;
+      case PadControl::Kind::Stick:
+        return false;
+    }
+    return false;
+  }
+  // A button's own frame going down; a trigger's first frame past half way, as the pad
+  // input remembers it from the frame before.
+  bool Pressed(Action action) const {
+    const std::optional<PadControl> control = bindings.Pad(action);
+    if (!control) {
+      return false;
+    }
+    if (control->kind == PadControl::Kind::Button) {
+      return pad.GetButtonDown(static_cast<PadButton>(control->index));
+    }
+    return Held(action) && !heldBefore[static_cast<std::size_t>(action)];
+  }
+};
 
 }  // namespace
 
@@ -55,44 +102,65 @@ void PadInput::Update() {
     LetGo(*input);
     return;
   }
-  const glm::vec2 walk = Shaped(Stick(*pad, PadAxis::LeftX, PadAxis::LeftY), deadZone, curve);
+  auto* stored = GetEngine().Find<engine::StoreModule>();
+  const Bindings& bindings =
+      bindings_.Current(stored ? &stored->Store() : nullptr, GetEngine().GetLog());
+  const glm::vec2 walk = Shaped(StickOf(*pad, bindings.Pad(Action::Walk)), deadZone, curve);
   const bool walking = walk != glm::vec2(0.0f);
   if (walking || walking_) {
     input->moveX = walk.x;
     input->moveY = walk.y;
   }
   walking_ = walking;
-  const glm::vec2 turn = Shaped(Stick(*pad, PadAxis::RightX, PadAxis::RightY), deadZone, curve);
+  const glm::vec2 turn = Shaped(StickOf(*pad, bindings.Pad(Action::Look)), deadZone, curve);
   if (turn != glm::vec2(0.0f)) {
     input->Look(turn * degreesPerSecond * GetEngine().Time().UnscaledDeltaTime());
   }
-  const bool firing = pad->Axis(PadAxis::RightTrigger) >= kTriggerPulled;
+  const PadReader read{*pad, bindings, heldBefore_};
+  const bool firing = read.Held(Action::Fire);
   if (firing != firing_) {
     input->fire = firing;
   }
   firing_ = firing;
-  const bool zooming = pad->Axis(PadAxis::LeftTrigger) >= kTriggerPulled;
+  const bool zooming = read.Held(Action::Zoom);
   if (zooming != zooming_) {
     input->zoom = zooming;
   }
   zooming_ = zooming;
-  if (pad->GetButtonDown(PadButton::A)) {
+  const bool running = read.Held(Action::Run);
+  if (running != running_) {
+    input->run = running;
+  }
+  running_ = running;
+  if (read.Pressed(Action::Crouch)) {
+    input->crouch = !input->crouch;
+  }
+  if (read.Pressed(Action::Jump)) {
     input->PressJump();
   }
-  if (pad->GetButtonDown(PadButton::X)) {
+  if (read.Pressed(Action::Reload)) {
     input->PressReload();
   }
-  if (pad->GetButtonDown(PadButton::Y)) {
+  if (read.Pressed(Action::Grenade)) {
     input->PressGrenade();
   }
-  if (pad->GetButtonDown(PadButton::B)) {
+  if (read.Pressed(Action::Heal)) {
     input->PressHealthPack();
   }
-  if (pad->GetButtonDown(PadButton::RightShoulder)) {
+  if (read.Pressed(Action::NextWeapon)) {
     input->ChangeWeapon(1);
   }
-  if (pad->GetButtonDown(PadButton::LeftShoulder)) {
+  if (read.Pressed(Action::PreviousWeapon)) {
     input->ChangeWeapon(-1);
+  }
+  const Action slots[] = {Action::Weapon1, Action::Weapon2, Action::Weapon3, Action::Weapon4};
+  for (std::int32_t slot = 0; slot < 4; ++slot) {
+    if (read.Pressed(slots[slot])) {
+      input->SelectWeapon(slot);
+    }
+  }
+  for (std::size_t i = 0; i < kActionCount; ++i) {
+    heldBefore_[i] = read.Held(static_cast<Action>(i));
   }
   Rumble();
 }
@@ -108,7 +176,10 @@ void PadInput::LetGo(PlayerInput& input) {
   if (zooming_) {
     input.zoom = false;
   }
-  walking_ = firing_ = zooming_ = false;
+  if (running_) {
+    input.run = false;
+  }
+  walking_ = firing_ = zooming_ = running_ = false;
 }
 
 void PadInput::Rumble() {

@@ -1,14 +1,17 @@
 #pragma once
-/// The gamepad as one of the player's controls: the left stick walks and the right one looks
-/// (past a dead zone, along a response curve), the right trigger fires and the left one aims
-/// through the scope, A jumps, X reloads, Y throws a grenade, B uses a health pack, the
-/// shoulders step through the owned weapons. The pad rumbles on a hit taken and on each shot.
+/// The gamepad as one of the player's controls, through the player's bindings (by default the
+/// left stick walks and the right one looks, past a dead zone and along a response curve, the
+/// right trigger fires and the left one aims through the scope, A jumps, X reloads, Y throws a
+/// grenade, B uses a health pack, the shoulders step through the owned weapons, a click of the
+/// left stick runs and the d-pad's down crouches). The pad rumbles on a hit taken and a shot.
 
+#include <array>
 #include <cstdint>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "kit/Bindings.h"
 
 namespace kit {
 
@@ -42,6 +45,9 @@ class PadInput : public engine::Behaviour<PadInput> {
   bool walking_ = false;
   bool firing_ = false;
   bool zooming_ = false;
+  bool running_ = false;
+  StoredBindings bindings_;
+  std::array<bool, kActionCount> heldBefore_{};
   float lastHitPoints_ = -1.0f;
   std::int32_t lastShots_ = -1;
 };
