@@ -4,6 +4,7 @@
 
 #include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
+#include "engine/touch/PadFocus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -244,6 +245,8 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
                                    game::MissionUI& briefing, game::ScoreScript& rewards,
                                    game::Statistics& readouts, kit::FPSPlayer& player) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  // A pad moves a focus between the screen's buttons and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>();
 
   // The pain tint lies under every control and lets touches through.
   engine::Image& pain =

@@ -7,6 +7,7 @@
 #include "ads/GoogleAllAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/touch/PadFocus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -313,6 +314,8 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   menu.Watch3DoBjectsCamera = engine.CreateObject("Watch3DoBjectsCamera");
 
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  // A pad moves a focus between the screen's buttons and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>();
   BuildMainPanel(engine, canvas, menu);
   BuildCounters(engine, canvas, menu);
   BuildShop(engine, canvas, menu, wallet);
