@@ -17,7 +17,10 @@
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
 #include "kit/TouchInput.h"
+#include "menus/SettingsMenu.h"
 #include "scenes/MovableControls.h"
+#include "scenes/SettingsApplier.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -79,7 +82,8 @@ EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::
 // Returns the kill tally's display.
 engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                 GameManager& manager, game::MissionUI& briefing,
-                                kit::FPSPlayer& player, game::ScoreScript& rewards) {
+                                kit::FPSPlayer& player, game::ScoreScript& rewards,
+                                engine::Ref<engine::Object>& touchControls) {
   engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
 
@@ -99,7 +103,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
-  AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
+  touchControls = AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");
@@ -255,11 +259,21 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   pain.GetObject().SetActive(false);
   player.painFadeObj = pain.GetObject();
 
-  engine::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
+  engine::Ref<engine::Object> touchControls;
+  engine::Text& tally =
+      BuildPlayControls(engine, canvas, manager, briefing, player, rewards, touchControls);
   engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
   BuildEndPanels(engine, canvas, manager, readouts);
   BuildSettingsPanels(engine, canvas, manager);
+  menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
+  ui::AddButton(engine, manager.settingPanel.Get(), Row(4), "Options", options,
+                &menus::SettingsMenu::OptionsOn);
   BuildBriefing(engine, canvas, briefing);
+
+  auto& settings = canvas.AddComponent<SettingsApplier>();
+  settings.player = player.GetObject();
+  settings.hud = manager.pnGamePlay;
+  settings.touchControls = touchControls;
 
   // Shown while the level is set up; the manager switches it off when play begins.
   engine::Object& wait = Overlay(engine, "pnPleaseWait", canvas, "Please wait", true);

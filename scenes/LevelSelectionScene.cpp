@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/LevelSelection.h"
 #include "scenes/GameAudio.h"
+#include "scenes/SettingsApplier.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -66,6 +67,7 @@ void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
   // A pad moves a focus between the screen's buttons and presses them.
   canvas.AddComponent<engine::touch::PadFocus>();
+  canvas.AddComponent<SettingsApplier>();
   engine::Object& panel =
       ui::AddPanel(engine, "LevelPanel", &canvas, ui::kFill, ui::colours::kPanel, 1.0f).GetObject();
   ui::AddLabel(engine, "Heading", &panel, {{800.0f, 90.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},

@@ -15,8 +15,11 @@
 #include "menus/DeductionMoney.h"
 #include "menus/MainMenuUI.h"
 #include "menus/MenuSettings.h"
+#include "menus/SettingsMenu.h"
 #include "scenes/GameAudio.h"
 #include "scenes/MovableControls.h"
+#include "scenes/SettingsApplier.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -322,6 +325,10 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   BuildInventory(engine, canvas, menu, wallet);
   BuildDailyBonus(engine, canvas, menu, settings.chestWaitMilliseconds);
   BuildSmallPanels(engine, canvas, menu);
+  menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
+  ui::AddButton(engine, menu.settingPanel.Get(), Row(4), "Options", options,
+                &menus::SettingsMenu::OptionsOn);
+  canvas.AddComponent<SettingsApplier>();
   BuildPopUps(engine, canvas, menu);
   BuildPrivacyNotice(engine, canvas, menu);
 

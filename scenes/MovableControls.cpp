@@ -72,7 +72,8 @@ void Wire(kit::TouchInput& input, std::size_t index, engine::touch::TouchButton&
 
 }  // namespace
 
-void AddPlayControls(engine::Engine& engine, engine::Object& parent, kit::TouchInput& input) {
+engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
+                                kit::TouchInput& input) {
   engine::Object& group = ui::AddGroup(engine, "TouchControls", &parent, ui::kFill);
   // Drawn first, so every other widget of the screen, and each control, lies above the free
   // screen.
@@ -96,6 +97,7 @@ void AddPlayControls(engine::Engine& engine, engine::Object& parent, kit::TouchI
   if (auto* touches = engine.Find<engine::touch::TouchControls>()) {
     touches->ShowWith(group);
   }
+  return group;
 }
 
 void AddControlCopies(engine::Engine& engine, engine::Object& panel) {

@@ -18,7 +18,9 @@ namespace scenes {
 /// hides with the touch controls (the last input used, or the setting that pins them): beneath
 /// them the free screen that looks around, then each control with its restore component and
 /// its touch stick or button, which `input` reads.
-void AddPlayControls(engine::Engine& engine, engine::Object& parent, kit::TouchInput& input);
+/// Returns the group.
+engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
+                                kit::TouchInput& input);
 /// Adds a draggable copy of each control under `panel` (a full-screen customisation panel),
 /// and its "ResetLayout" button.
 void AddControlCopies(engine::Engine& engine, engine::Object& panel);
