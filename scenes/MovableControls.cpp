@@ -25,20 +25,21 @@ struct ControlPlace {
   glm::vec2 position;  // screen pixels, on the 1280 x 720 layout
 };
 
-// In the order of game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump,
+// Clear of the HUD's own buttons and read-outs in the bottom-right corner. In the order of
+// game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump,
 // movement stick, reload, run, crouch, grenade.
 constexpr std::array<ControlPlace, game::keys::kControlButtons.size()> kPlaces = {{
-    {"Fire", {130.0f, 130.0f}, {1150.0f, 170.0f}},
-    {"Zoom", {90.0f, 90.0f}, {1010.0f, 290.0f}},
-    {"Swap", {90.0f, 90.0f}, {1180.0f, 330.0f}},
+    {"Fire", {130.0f, 130.0f}, {1150.0f, 250.0f}},
+    {"Zoom", {90.0f, 90.0f}, {1010.0f, 320.0f}},
+    {"Swap", {90.0f, 90.0f}, {1180.0f, 390.0f}},
     {"Pick up", {90.0f, 90.0f}, {880.0f, 380.0f}},
     {"Drop", {90.0f, 90.0f}, {880.0f, 270.0f}},
-    {"Jump", {100.0f, 100.0f}, {990.0f, 100.0f}},
+    {"Jump", {100.0f, 100.0f}, {990.0f, 200.0f}},
     {"Move", {220.0f, 220.0f}, {170.0f, 170.0f}},
-    {"Reload", {90.0f, 90.0f}, {1180.0f, 450.0f}},
+    {"Reload", {90.0f, 90.0f}, {1180.0f, 510.0f}},
     {"Run", {90.0f, 90.0f}, {370.0f, 100.0f}},
     {"Crouch", {90.0f, 90.0f}, {850.0f, 100.0f}},
-    {"Grenade", {90.0f, 90.0f}, {1060.0f, 440.0f}},
+    {"Grenade", {90.0f, 90.0f}, {1060.0f, 470.0f}},
 }};
 
 constexpr std::size_t kMovement = 6;

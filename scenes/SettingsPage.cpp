@@ -25,14 +25,17 @@ constexpr std::size_t kActionsPerColumn = 10;
 engine::Object& Page(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                      const std::string& heading) {
   engine::Object& panel =
-      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.92f).GetObject();
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 1.0f).GetObject();
   ui::AddLabel(engine, "Heading", &panel, {{800.0f, 70.0f}, kTop, {0.0f, -50.0f}}, heading, 44);
   panel.SetActive(false);
   return panel;
 }
 
+// A binding's caption, in a size that fits the longest names.
 engine::Text& CaptionOf(engine::Button& button) {
-  return *button.GetObject().GetComponentsInChildren<engine::Text>(true).front();
+  engine::Text& caption = *button.GetObject().GetComponentsInChildren<engine::Text>(true).front();
+  caption.fontSize = 20;
+  return caption;
 }
 
 void AddSettingRows(engine::Engine& engine, engine::Object& page, menus::SettingsMenu& menu) {
@@ -103,10 +106,12 @@ menus::SettingsMenu& AddSettingsPage(engine::Engine& engine, engine::Object& can
 
   engine::Object& bindings = Page(engine, "BindingsPanel", canvas, "Controls");
   menu.bindingsPanel = bindings;
-  ui::AddLabel(engine, "KeysCaption", &bindings, {{170.0f, 36.0f}, kMiddle, {-300.0f, 285.0f}},
-               "Keyboard", 20);
-  ui::AddLabel(engine, "PadCaption", &bindings, {{170.0f, 36.0f}, kMiddle, {-120.0f, 285.0f}},
-               "Gamepad", 20);
+  for (const float column : {-320.0f, 320.0f}) {
+    ui::AddLabel(engine, "KeysCaption", &bindings,
+                 {{170.0f, 36.0f}, kMiddle, {column + 20.0f, 285.0f}}, "Keyboard", 20);
+    ui::AddLabel(engine, "PadCaption", &bindings,
+                 {{170.0f, 36.0f}, kMiddle, {column + 200.0f, 285.0f}}, "Gamepad", 20);
+  }
   AddBindingRows(engine, bindings, menu);
   menu.message = ui::AddLabel(engine, "BindingsMessage", &bindings,
                               {{1000.0f, 40.0f}, kMiddle, {0.0f, -225.0f}}, "", 22);

@@ -62,11 +62,16 @@ void TouchStick::Follow(glm::vec2 point) {
   PlaceKnob();
 }
 
+// Held, the knob sits under the finger; at rest the layout keeps it at the stick's centre,
+// wherever the stick is.
 void TouchStick::PlaceKnob() {
   Object* shown = knob.Get();
   const auto* rect = GetComponent<RectTransform>();
   if (!shown || !rect) {
     return;
+  }
+  if (auto* knobRect = shown->GetComponent<RectTransform>()) {
+    knobRect->anchored = !finger_.has_value();
   }
   const Rect area = rect->ScreenRect();
   const float reach = std::min(area.width, area.height) * 0.5f;

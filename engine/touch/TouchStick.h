@@ -21,7 +21,8 @@ namespace engine::touch {
 /// (half its smaller side from the centre) or beyond.
 class TouchStick : public Behaviour<TouchStick, DragHandler> {
  public:
-  /// Shown under the finger, kept inside the stick's rect (optional).
+  /// Shown under the finger, kept inside the stick's rect (optional); anchored to the stick's
+  /// centre, where the layout keeps it while the stick is at rest.
   Ref<Object> knob;
   /// Deflections shorter than this (0..1) read as none, so a resting thumb stands still.
   float deadZone = 0.1f;
