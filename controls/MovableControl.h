@@ -63,8 +63,7 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     const std::optional<glm::vec3> stored = StoredPosition(game::StoreOf(*this), kKeys);
     if (!stored) {
       if (placed) {
-        placed->GetTransform().SetPosition(layoutPosition_);
-        SetAnchored(*placed, layoutAnchored_);
+        PlaceInLayout(*placed);
       }
       return;
     }
@@ -84,6 +83,18 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   MovableControl(const MovableControl&) = default;
 
  private:
+  // An anchored control goes where its anchors put it in this window (mirrored, say, for a
+  // left-handed player); one placed in pixels goes back to its pixels.
+  void PlaceInLayout(engine::Object& placed) const {
+    auto* rect = placed.GetComponent<engine::RectTransform>();
+    if (rect && layoutAnchored_) {
+      rect->anchored = true;
+      rect->LayOut(rect->ParentFrame());
+      return;
+    }
+    placed.GetTransform().SetPosition(layoutPosition_);
+  }
+
   static void SetAnchored(engine::Object& placed, bool anchored) {
     if (auto* rect = placed.GetComponent<engine::RectTransform>()) {
       rect->anchored = anchored;
