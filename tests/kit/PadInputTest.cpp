@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "GameTestEngine.h"
+#include "KitScene.h"
+#include "kit/PlayerWeapons.h"
 #include "engine/host/SdlPads.h"
 #include "engine/touch/Gamepad.h"
 #include "kit/PadInput.h"
@@ -159,6 +161,30 @@ TEST(PadRumble, OnlyAPadWithMotorsIsAskedAndTheStrongerRequestWins) {
   EXPECT_FLOAT_EQ(asked->strength, 0.8f);
   EXPECT_FLOAT_EQ(asked->seconds, 0.5f);
   EXPECT_FALSE(pad.TakeRumble()) << "taken once";
+}
+
+TEST(PadRumble, AHitTakenAndAShotRumbleThePad) {
+  KitScene field;
+  field.player->AddComponent<kit::PadInput>();
+  auto& hands = field.player->AddComponent<kit::PlayerWeapons>();
+  hands.weapons.emplace_back(field.gun->GetObject());
+  hands.current = 0;
+  auto& pad = field.Engine().Get<Gamepad>();
+  pad.Connect("Rumble pad", true);
+  field.Frames(2);
+  EXPECT_FALSE(pad.TakeRumble()) << "standing still, nothing";
+
+  field.fps->hitPoints -= 10.0f;
+  field.Frames(1);
+  const auto hit = pad.TakeRumble();
+  ASSERT_TRUE(hit);
+  field.gun->shotsFired += 1;
+  field.Frames(1);
+  const auto shot = pad.TakeRumble();
+  ASSERT_TRUE(shot);
+  EXPECT_GT(hit->strength, shot->strength) << "a hit shakes harder than a shot";
+  field.Frames(1);
+  EXPECT_FALSE(pad.TakeRumble());
 }
 
 }  // namespace
