@@ -68,6 +68,11 @@ std::optional<NumberRow> NumberOf(Setting setting) {
   }
 }
 
+float NumberValue(const PlayerSettings& settings, Setting setting) {
+  const std::optional<NumberRow> number = NumberOf(setting);
+  return number ? settings.*(number->field) : 0.0f;
+}
+
 std::string Percent(float value) {
   return std::to_string(static_cast<int>(std::lround(value * 100.0f))) + "%";
 }
@@ -160,11 +165,11 @@ std::string SettingValueText(const PlayerSettings& settings, Setting setting) {
     case Setting::EffectsVolume:
     case Setting::HudScale:
     case Setting::HudOpacity:
-      return Percent(settings.*(NumberOf(setting)->field));
+      return Percent(NumberValue(settings, setting));
     case Setting::MouseSensitivity:
     case Setting::TouchSensitivity:
     case Setting::PadSensitivity:
-      return Times(settings.*(NumberOf(setting)->field));
+      return Times(NumberValue(settings, setting));
     case Setting::FieldOfView:
       return std::to_string(static_cast<int>(std::lround(settings.fieldOfView))) + " degrees";
     case Setting::InvertLook:

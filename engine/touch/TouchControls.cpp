@@ -106,13 +106,17 @@ void TouchControls::RunPhase(Phase, const GameTime&) {
     last_ = InputDevice::Touch;
   } else if (const auto* pad = engine_.Find<Gamepad>(); pad && pad->UsedThisFrame()) {
     last_ = InputDevice::Gamepad;
-  } else if (const auto* keys = engine_.Find<Keyboard>(); keys && KeyboardUsed(*keys)) {
-    last_ = InputDevice::KeyboardMouse;
-  } else if (const auto* mouse = engine_.Find<Mouse>(); mouse && MouseUsed(*mouse)) {
+  } else if (DesktopUsed()) {
     last_ = InputDevice::KeyboardMouse;
   }
   touchedSinceLastFrame_ = false;
   ApplyVisibility();
+}
+
+bool TouchControls::DesktopUsed() const {
+  const auto* keys = engine_.Find<Keyboard>();
+  const auto* mouse = engine_.Find<Mouse>();
+  return (keys && KeyboardUsed(*keys)) || (mouse && MouseUsed(*mouse));
 }
 
 void TouchControls::ApplyVisibility() {

@@ -64,6 +64,7 @@ class TouchControls final : public Module {
   void RunPhase(Phase phase, const GameTime& time) override;
 
  private:
+  bool DesktopUsed() const;
   void ApplyVisibility();
 
   Engine& engine_;
