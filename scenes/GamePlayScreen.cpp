@@ -249,8 +249,8 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
                                    game::MissionUI& briefing, game::ScoreScript& rewards,
                                    game::Statistics& readouts, kit::FPSPlayer& player) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
-  // A pad moves a focus between the screen's buttons and presses them.
-  canvas.AddComponent<engine::touch::PadFocus>();
+  // A pad moves a focus between the buttons of the panel over the hunt and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>().onlyWhileFrozen = true;
 
   // The pain tint lies under every control and lets touches through.
   engine::Image& pain =

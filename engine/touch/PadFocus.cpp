@@ -98,10 +98,11 @@ void PadFocus::Move(glm::vec2 direction) {
 
 void PadFocus::Update() {
   const Gamepad* pad = GetEngine().Find<Gamepad>();
-  if (Button* current = focused_.Get(); current && !Reachable(*current)) {
+  const bool playing = onlyWhileFrozen && GetEngine().Time().TimeScale() > 0.0f;
+  if (Button* current = focused_.Get(); current && (playing || !Reachable(*current))) {
     focused_ = nullptr;
   }
-  if (pad && pad->Connected()) {
+  if (pad && pad->Connected() && !playing) {
     glm::vec2 step{0.0f};
     if (pad->GetButtonDown(PadButton::DpadUp)) {
       step = {0.0f, 1.0f};

@@ -22,7 +22,13 @@ namespace engine::touch {
 /// through the event system as a finger does.
 class PadFocus : public Behaviour<PadFocus> {
  public:
-  static void Describe(TypeBuilder<PadFocus>& type) { type.Name("PadFocus"); }
+  /// Only while game time stands still (a panel over the hunt): in play the pad's buttons and
+  /// d-pad are the player's, not the screen's.
+  bool onlyWhileFrozen = false;
+
+  static void Describe(TypeBuilder<PadFocus>& type) {
+    type.Name("PadFocus").Field("onlyWhileFrozen", &PadFocus::onlyWhileFrozen);
+  }
 
   /// The button in focus, or null.
   Button* Focused() const { return focused_.Get(); }

@@ -116,5 +116,20 @@ TEST_F(PadMenu, APanelOnTopTakesTheFocus) {
   EXPECT_EQ(clicked, std::vector<std::string>{"OK"});
 }
 
+TEST_F(PadMenu, OverTheHuntOnlyAFrozenGameTakesThePad) {
+  focus->onlyWhileFrozen = true;
+  Press(PadButton::DpadRight);
+  Press(PadButton::A);
+  EXPECT_EQ(Focused(), "");
+  EXPECT_TRUE(clicked.empty()) << "in play A is the player's";
+  engine.Time().SetTimeScale(0.0f);
+  Press(PadButton::DpadRight);
+  Press(PadButton::A);
+  EXPECT_EQ(clicked, std::vector<std::string>{"Play"});
+  engine.Time().SetTimeScale(1.0f);
+  Frame();
+  EXPECT_EQ(Focused(), "") << "back in play the focus is let go";
+}
+
 }  // namespace
 }  // namespace engine::touch
