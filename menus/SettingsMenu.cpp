@@ -219,7 +219,11 @@ void SettingsMenu::Update() {
     const Wait wait = *waiting_;
     wait.pad ? TakePad(wait) : TakeKey(wait);
   }
-  Refresh();
+  // The pages read the store only while one of them is up.
+  const engine::Object* options = optionsPanel.Get();
+  if (options && options->ActiveInHierarchy()) {
+    Refresh();
+  }
 }
 
 }  // namespace menus
