@@ -8,6 +8,9 @@
 namespace ads {
 namespace {
 
+// A day at most between two interstitials: a larger figure is a slip of the pen.
+constexpr float kMostInterstitialMinimumSeconds = 86400.0f;
+
 engine::Failure Failure(std::string_view place, const std::string& problem) {
   return {std::string(kSettingsFile) + ": " + std::string(place) + ": " + problem};
 }
@@ -53,11 +56,13 @@ engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   }
   const engine::DataReader reader(*ads, std::string(kSettingsFile), "ads");
   return engine::ReadData([&] {
-    reader.OnlyFields({"interstitial", "rewarded", "banner"});
+    reader.OnlyFields({"interstitial", "rewarded", "banner", "interstitialMinimumSeconds"});
     AdSettings settings;
     settings.interstitial = ReadUnitId(reader, "interstitial");
     settings.rewarded = ReadUnitId(reader, "rewarded");
     settings.banner = ReadUnitId(reader, "banner");
+    reader.Number("interstitialMinimumSeconds", settings.interstitialMinimumSeconds, 0.0f,
+                  kMostInterstitialMinimumSeconds);
     return settings;
   });
 }

@@ -36,6 +36,7 @@ GoogleAllAds::GoogleAllAds(const GoogleAllAds& other)
       interstitialAdUnitId(other.interstitialAdUnitId),
       rewardedAdUnitId(other.rewardedAdUnitId),
       bannerAdUnitId(other.bannerAdUnitId),
+      interstitialMinimumSeconds(other.interstitialMinimumSeconds),
       onRewardOutcome(other.onRewardOutcome) {}
 
 GoogleAllAds::~GoogleAllAds() = default;
@@ -45,6 +46,7 @@ void GoogleAllAds::Describe(engine::TypeBuilder<GoogleAllAds>& type) {
       .Field("interstitialAdUnitId", &GoogleAllAds::interstitialAdUnitId)
       .Field("rewardedAdUnitId", &GoogleAllAds::rewardedAdUnitId)
       .Field("bannerAdUnitId", &GoogleAllAds::bannerAdUnitId)
+      .Field("interstitialMinimumSeconds", &GoogleAllAds::interstitialMinimumSeconds)
       .Operation("InterstitialAdPlz", &GoogleAllAds::InterstitialAdPlz)
       .Operation("ShowRewardedAdPlz", &GoogleAllAds::ShowRewardedAdPlz)
       .Operation("ShowBannerAdPlz", &GoogleAllAds::ShowBannerAdPlz)
@@ -82,11 +84,19 @@ engine::AdsSdk* GoogleAllAds::Sdk() {
 }
 
 void GoogleAllAds::InterstitialAdPlz() {
-  if (interstitial && interstitial->IsLoaded()) {
-    interstitial->Show();
-  } else {
+  if (!interstitial || !interstitial->IsLoaded()) {
     RequestInterstitial();
+    return;
   }
+  const double now = GetEngine().Time().UnscaledNow();
+  const bool tooSoon =
+      lastInterstitialAt_ && now - *lastInterstitialAt_ < interstitialMinimumSeconds;
+  if (tooSoon || FullScreenAdShown()) {
+    return;
+  }
+  lastInterstitialAt_ = now;
+  interstitialShown_ = true;
+  interstitial->Show();
 }
 
 bool GoogleAllAds::IsOnline() const {
@@ -110,6 +120,7 @@ void GoogleAllAds::ShowRewardedAdPlz() {
   }
   if (rewardedAd && rewardedAd->IsLoaded()) {
     outcomeOwed_ = true;
+    rewardedShown_ = true;
     rewardedAd->Show();
   } else {
     RequestRewardedVideo();
@@ -144,7 +155,12 @@ void GoogleAllAds::RequestInterstitial() {
   if (!sdk) {
     return;
   }
+  // The interstitial replaced here leaves the screen with it.
+  interstitialShown_ = false;
   interstitial = std::make_unique<engine::InterstitialAd>(*sdk, interstitialAdUnitId);
+  interstitial->OnAdFailedToShow(
+      OnMainThread(*sdk, *this, &GoogleAllAds::HandleInterstitialFailedToShow));
+  interstitial->OnAdClosed(OnMainThread(*sdk, *this, &GoogleAllAds::HandleInterstitialClosed));
   interstitial->LoadAd(engine::AdRequest::Default());
 }
 
@@ -199,6 +215,7 @@ void GoogleAllAds::HandleRewardedAdFailedToShow(const AdSender& /*sender*/,
   GetEngine().GetLog().Info("HandleRewardedAdFailedToShow event received with message: " +
                             error.message);
   SettleShownAd(RewardOutcome::NotAvailable);
+  rewardedShown_ = false;
   shownRewardedAd_.reset();
 }
 
@@ -207,6 +224,7 @@ void GoogleAllAds::HandleRewardedAdClosed(const AdSender& /*sender*/,
   GetEngine().GetLog().Info("HandleRewardedAdClosed event received");
   // Closed before the reward: the player gave the reward up.
   SettleShownAd(RewardOutcome::NotAvailable);
+  rewardedShown_ = false;
   shownRewardedAd_.reset();
 }
 
@@ -214,6 +232,16 @@ void GoogleAllAds::HandleUserEarnedReward(const AdSender& /*sender*/,
                                           const engine::Reward& /*reward*/) {
   GetEngine().GetLog().Info("Ad Completed Successfully");
   SettleShownAd(RewardOutcome::Earned);
+}
+
+void GoogleAllAds::HandleInterstitialClosed(const AdSender& /*sender*/,
+                                            const engine::AdEventArgs& /*args*/) {
+  interstitialShown_ = false;
+}
+
+void GoogleAllAds::HandleInterstitialFailedToShow(const AdSender& /*sender*/,
+                                                  const engine::AdError& /*error*/) {
+  interstitialShown_ = false;
 }
 
 }  // namespace ads

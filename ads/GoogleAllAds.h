@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ads/AdEvents.h"
@@ -41,6 +42,8 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   std::string interstitialAdUnitId;
   std::string rewardedAdUnitId;
   std::string bannerAdUnitId;
+  /// Least seconds of unscaled time from one interstitial shown to the next, >= 0.
+  float interstitialMinimumSeconds = 90.0f;
   /// Grants earned rewards and tells the player about the others; the game sets it. The manager
   /// outlives every scene, so a reward earned while the player changes scene is still heard.
   RewardOutcomeHandler onRewardOutcome;
@@ -55,7 +58,9 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   void Awake() override;
   void Start() override;
 
-  /// Shows the loaded interstitial, or else starts loading one (nothing is shown then).
+  /// Shows the loaded interstitial, or else starts loading one (nothing is shown then). Within
+  /// interstitialMinimumSeconds of the last one shown, or while a full-screen ad is up, it only
+  /// keeps one loaded.
   void InterstitialAdPlz();
   /// Shows the loaded rewarded ad, or else starts loading one. Offline nothing is shown. Every
   /// request ends in one outcome for onRewardOutcome, except while a rewarded ad is on screen:
@@ -63,6 +68,9 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   void ShowRewardedAdPlz();
   /// True when ShowRewardedAdPlz would show an ad now: online, one loaded, none on screen.
   bool CanShowRewardedAd() const;
+  /// A full-screen ad (interstitial or rewarded) covers the screen: from the show request until
+  /// the ad closed or failed to show.
+  bool FullScreenAdShown() const { return interstitialShown_ || rewardedShown_; }
   /// Same as RequestBanner.
   void ShowBannerAdPlz();
   /// Removes the current banner from the screen; nothing to do before the first banner.
@@ -82,6 +90,9 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   void HandleRewardedAdFailedToShow(const engine::AdSender& sender, const engine::AdError& error);
   void HandleRewardedAdClosed(const engine::AdSender& sender, const engine::AdEventArgs& args);
   void HandleUserEarnedReward(const engine::AdSender& sender, const engine::Reward& reward);
+  // The interstitial's events, on the main thread: the screen is free again.
+  void HandleInterstitialClosed(const engine::AdSender& sender, const engine::AdEventArgs& args);
+  void HandleInterstitialFailedToShow(const engine::AdSender& sender, const engine::AdError& error);
 
  private:
   /// The engine's ads SDK, or null (warned about once per manager).
@@ -98,6 +109,10 @@ class GoogleAllAds : public engine::Behaviour<GoogleAllAds> {
   /// events still arrive.
   std::unique_ptr<engine::RewardedAd> shownRewardedAd_;
   bool outcomeOwed_ = false;
+  bool interstitialShown_ = false;
+  bool rewardedShown_ = false;
+  /// Unscaled time of the last interstitial shown, if any.
+  std::optional<double> lastInterstitialAt_;
   bool warnedNoSdk_ = false;
 };
 

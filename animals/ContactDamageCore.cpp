@@ -1,7 +1,10 @@
 #include "animals/ContactDamageCore.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
+#include "game/GameManager.h"
 #include "kit/FPSPlayer.h"
 
 namespace animals {
@@ -14,7 +17,10 @@ void ContactDamageCore::Describe(engine::TypeBuilder<ContactDamageCore>& type) {
 }
 
 void ContactDamageCore::Update() {
-  if (layermask == 0) {
+  // Nothing strikes while time stands still (pause, panels, adverts) or once the level is over.
+  const game::GameManager* manager = game::GameManager::instance.Get();
+  if (layermask == 0 || GetEngine().Time().TimeScale() <= 0.0f ||
+      (manager && (manager->isOver || manager->isCompleted))) {
     return;
   }
   const auto found = GetEngine().Get<engine::Physics>().OverlapSphere(
@@ -24,7 +30,7 @@ void ContactDamageCore::Update() {
   }
   GetEngine().GetLog().Info("Player Detected");
   if (kit::FPSPlayer* player = kit::FPSPlayer::instance.Get()) {
-    player->hitPoints -= damage;
+    player->hitPoints = std::max(0.0f, player->hitPoints - damage);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// What every contact-damage class does: while its attack-point object is active, each frame
 /// in which the player is inside its small sphere takes `damage` hit points straight from the
-/// player, once per frame however many of the player's colliders are inside.
+/// player, once per frame however many of the player's colliders are inside, never below 0 and
+/// only while game time runs and the level is still being played.
 
 #include <cstdint>
 

@@ -3,10 +3,21 @@
 #include "animals/ControllerCore.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MinimapMarker.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/EnemyLeft.h"
 #include "game/ScoreScript.h"
 
 namespace animals {
+namespace {
+
+void SetLayerAll(engine::Object& object, int layer) {
+  object.SetLayer(layer);
+  for (engine::Object* child : object.Children()) {
+    SetLayerAll(*child, layer);
+  }
+}
+
+}  // namespace
 
 void HealthCore::Describe(engine::TypeBuilder<HealthCore>& type) {
   type.Name("HealthCore")
@@ -61,16 +72,22 @@ void HealthCore::Die() {
     navAgent->SetVelocity(glm::vec3(0.0f));
     navAgent->isStopped = true;
   }
+  // The body is no target any more: shots, auto-fire and blasts pass it. It stays where it
+  // stood on the ground, its box solid, and its death clip lays it down: a falling, tumbling
+  // box would turn the body over in the air on top of the clip.
+  for (engine::CapsuleCollider* shape :
+       GetObject().GetComponentsInChildren<engine::CapsuleCollider>(true)) {
+    shape->SetEnabled(false);
+  }
+  SetLayerAll(GetObject(), GetEngine().Layers().NameToLayer("Ignore Raycast"));
   if (boxColl) {
     boxColl->isTrigger = false;
   }
-  if (rb) {
-    rb->isKinematic = false;
-    rb->useGravity = true;
-  }
   // The dying animal's own controller: with a spawner's several animals of one class, the
-  // class's last registered one may be another, still living animal.
+  // class's last registered one may be another, still living animal. A strike cut short by
+  // death ends at once, its pain with it.
   if (ControllerCore* controller = OwnController()) {
+    controller->TurnOffAttackPoint();
     controller->SetEnabled(false);
   }
   if (navAgent) {

@@ -1,6 +1,6 @@
 #include "game/DesktopPlay.h"
 
-#include "engine/ads/HouseAd.h"
+#include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Keyboard.h"
@@ -14,31 +14,15 @@ bool Shown(const engine::Ref<engine::Object>& object) {
   return object && object->ActiveInHierarchy();
 }
 
-bool FullScreenAdShown(const engine::Engine& engine) {
-  for (const engine::Object* root : engine.RootObjects()) {
-    const auto* ad = root->GetComponent<engine::HouseAd>();
-    if (ad && root->ActiveInHierarchy() && !root->IsDestroyQueued() &&
-        ad->placement == "FullScreen") {
-      return true;
-    }
-  }
-  return false;
+bool FullScreenAdShown() {
+  const ads::GoogleAllAds* ads = ads::GoogleAllAds::Instance.Get();
+  return ads && ads->FullScreenAdShown();
 }
 
 }  // namespace
 
 void DesktopPlay::Describe(engine::TypeBuilder<DesktopPlay>& type) {
   type.Name("DesktopPlay").Field("manager", &DesktopPlay::manager);
-}
-
-bool DesktopPlay::PlayIsLive() const {
-  if (!manager || manager->isOver || manager->isCompleted) {
-    return false;
-  }
-  return Shown(manager->pnGamePlay) && !Shown(manager->pnPause) && !Shown(manager->pnPleaseWait) &&
-         !Shown(manager->settingPanel) && !Shown(manager->customizationPanel) &&
-         !Shown(manager->AdsNotAvailable) && GetEngine().Time().TimeScale() > 0.0f &&
-         !FullScreenAdShown(GetEngine());
 }
 
 void DesktopPlay::Update() {
@@ -50,15 +34,15 @@ void DesktopPlay::Update() {
                             (pad && pad->GetButtonDown(engine::touch::PadButton::Start));
   if (manager && pausePressed) {
     // The pause panel closes with Escape only when nothing was opened over it.
-    if (PlayIsLive()) {
+    if (manager->PlayIsLive()) {
       manager->btn_pause();
     } else if (Shown(manager->pnPause) && !Shown(manager->settingPanel) &&
-               !Shown(manager->customizationPanel) && !FullScreenAdShown(engine)) {
+               !Shown(manager->customizationPanel) && !FullScreenAdShown()) {
       manager->btn_resume();
     }
   }
   if (auto* cursor = engine.Find<engine::Cursor>()) {
-    cursor->SetLocked(PlayIsLive());
+    cursor->SetLocked(manager && manager->PlayIsLive());
   }
 }
 

@@ -18,10 +18,6 @@ class DesktopPlay : public engine::Behaviour<DesktopPlay> {
 
   static void Describe(engine::TypeBuilder<DesktopPlay>& type);
 
-  /// True while the player is hunting: the play controls are up, time runs, the level has not
-  /// ended, and no panel, notice or full-screen advert is in front.
-  bool PlayIsLive() const;
-
   /// Escape, then the pointer lock for what is on screen now.
   void Update() override;
   /// Leaving the scene frees the pointer.

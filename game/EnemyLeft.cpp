@@ -19,7 +19,8 @@ void EnemyLeft::Describe(engine::TypeBuilder<EnemyLeft>& type) {
       .Field("enemies", &EnemyLeft::enemies)
       .Field("enterTotalEnimes", &EnemyLeft::enterTotalEnimes)
       .Field("finalEnemyShowText", &EnemyLeft::finalEnemyShowText)
-      .Field("myenemiesleft", &EnemyLeft::myenemiesleft);
+      .Field("myenemiesleft", &EnemyLeft::myenemiesleft)
+      .Field("winsLevel", &EnemyLeft::winsLevel);
 }
 
 void EnemyLeft::Awake() { instance = this; }
@@ -32,7 +33,7 @@ void EnemyLeft::Start() {
 }
 
 void EnemyLeft::Update() {
-  if (myenemiesleft == 0) {
+  if (myenemiesleft == 0 && winsLevel) {
     // A countdown is begun every frame the count is 0; the first to end completes the level.
     levelCom_.Begin(*this, kCompletionDelaySeconds, [this] { return LevelCom(); });
   }

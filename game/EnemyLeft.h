@@ -29,6 +29,8 @@ class EnemyLeft : public engine::Behaviour<EnemyLeft> {
   engine::Ref<engine::Text> finalEnemyShowText;
   /// Animals still to kill; each counted animal lowers it by one as it dies.
   std::int32_t myenemiesleft = 0;
+  /// Killing every counted animal wins the level; off for a level won by surviving its clock.
+  bool winsLevel = true;
 
   static void Describe(engine::TypeBuilder<EnemyLeft>& type);
 

@@ -41,6 +41,15 @@ void RequestInterstitial() {
   }
 }
 
+bool Shown(const engine::Ref<engine::Object>& object) {
+  return object && object->ActiveInHierarchy();
+}
+
+bool FullScreenAdShown() {
+  const ads::GoogleAllAds* ads = ads::GoogleAllAds::Instance.Get();
+  return ads && ads->FullScreenAdShown();
+}
+
 // The level set-up may sit anywhere in the scene, also under a group not yet switched on.
 LevelManager* FindLevelManager(const engine::Engine& engine) {
   for (engine::Object* root : engine.RootObjects()) {
@@ -109,7 +118,47 @@ void GameManager::Start() {
   }
 }
 
-void GameManager::Update() { HandOverWeapons(); }
+void GameManager::Update() {
+  FollowAdverts();
+  HandOverWeapons();
+}
+
+void GameManager::FollowAdverts() {
+  const bool covered = FullScreenAdShown();
+  if (covered == frozenByAdvert_) {
+    return;
+  }
+  frozenByAdvert_ = covered;
+  engine::Audio& audio = GetEngine().Get<engine::Audio>();
+  if (covered) {
+    timeScaleUnderAdvert_ = GetEngine().Time().TimeScale();
+    audioPausedUnderAdvert_ = audio.IsPaused();
+    GetEngine().Time().SetTimeScale(0.0f);
+    audio.SetPaused(true);
+  } else {
+    GetEngine().Time().SetTimeScale(timeScaleUnderAdvert_);
+    audio.SetPaused(audioPausedUnderAdvert_);
+  }
+}
+
+void GameManager::SetPlayTimeScale(float scale) {
+  // An advert a button has just asked for covers the hunt from now on.
+  FollowAdverts();
+  if (frozenByAdvert_) {
+    timeScaleUnderAdvert_ = scale;
+  } else {
+    GetEngine().Time().SetTimeScale(scale);
+  }
+}
+
+bool GameManager::PlayIsLive() const {
+  if (isOver || isCompleted) {
+    return false;
+  }
+  return Shown(pnGamePlay) && !Shown(pnPause) && !Shown(pnPleaseWait) && !Shown(settingPanel) &&
+         !Shown(customizationPanel) && !Shown(AdsNotAvailable) &&
+         GetEngine().Time().TimeScale() > 0.0f && !FullScreenAdShown();
+}
 
 void GameManager::HandOverWeapons() {
   engine::KeyValueStore& store = StoreOf(*this);
@@ -147,7 +196,7 @@ void GameManager::GameOver() {
   }
   isOver = true;
   GetEngine().GetLog().Info("Game Over Fun");
-  GetEngine().Time().SetTimeScale(0.0f);
+  SetPlayTimeScale(0.0f);
   // Dying behind the level-complete panel does not take the win away.
   if (isCompleted) {
     return;
@@ -167,7 +216,7 @@ void GameManager::LevelComplete() {
   }
   isCompleted = true;
   GetEngine().GetLog().Info("Level Complete Fun");
-  GetEngine().Time().SetTimeScale(0.0f);
+  SetPlayTimeScale(0.0f);
   // A level already lost is not won afterwards: no panel and no unlock.
   if (isOver) {
     return;
@@ -200,14 +249,15 @@ engine::Routine GameManager::waitlevelComplete() {
 }
 
 void GameManager::btn_pause() {
-  GetEngine().Time().SetTimeScale(0.0f);
+  SetPlayTimeScale(0.0f);
   SetActiveIfSet(pnGamePlay, false);
   SetActiveIfSet(pnPause, true);
 }
 
 void GameManager::btn_resume() {
   RequestInterstitial();
-  GetEngine().Time().SetTimeScale(1.0f);
+  // Play goes on once the advert it may have brought up has closed.
+  SetPlayTimeScale(1.0f);
   SetActiveIfSet(pnGamePlay, true);
   SetActiveIfSet(pnPause, false);
 }
@@ -233,7 +283,7 @@ void GameManager::btn_Replay() {
 }
 
 void GameManager::btn_MainMenu() {
-  GetEngine().Time().SetTimeScale(1.0f);
+  SetPlayTimeScale(1.0f);
   StartRoutine(lateMenuGo());
 }
 
@@ -244,12 +294,12 @@ engine::Routine GameManager::lateMenuGo() {
 
 void GameManager::SettingOn() {
   SetActiveIfSet(settingPanel, true);
-  GetEngine().Time().SetTimeScale(0.0f);
+  SetPlayTimeScale(0.0f);
 }
 
 // Closing the settings lets time run even over the pause or an end panel they were opened from.
 void GameManager::SetingBack() {
-  GetEngine().Time().SetTimeScale(1.0f);
+  SetPlayTimeScale(1.0f);
   SetActiveIfSet(settingPanel, false);
   SetActiveIfSet(customizationPanel, false);
 }

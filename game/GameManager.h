@@ -1,7 +1,8 @@
 #pragma once
 /// Runs one attempt at one level of "GamePlay": owns the scene's panels, decides how the level
 /// ends (lost or won, the first end event wins), records progress on a win and leads out of the
-/// scene. Every frame it hands the player the weapons bought and the grenades in stock.
+/// scene. Every frame it hands the player the weapons bought and the grenades in stock, and
+/// freezes the hunt while a full-screen advert covers it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -59,6 +60,9 @@ class GameManager : public engine::Behaviour<GameManager>, public kit::LevelEnd 
 
   /// The player's hit points are used up: the level is lost, unless it was already won.
   void GameOver() override;
+  /// True while the player is hunting: the play controls are up, time runs, the level has not
+  /// ended, and no panel, notice or full-screen advert is in front.
+  bool PlayIsLive() const override;
   /// Every animal is down or the countdown ran out: the level is won, unless already lost.
   void LevelComplete();
 
@@ -87,6 +91,15 @@ class GameManager : public engine::Behaviour<GameManager>, public kit::LevelEnd 
   engine::Routine lateMenuGo();
   /// Every frame: weapons bought in the shop and the grenade stock go to the player.
   void HandOverWeapons();
+  /// A full-screen advert freezes the hunt as the pause does (time, sound); when it closes the
+  /// hunt goes on as it was.
+  void FollowAdverts();
+  /// The time scale the hunt runs at; under an advert it is where the hunt resumes.
+  void SetPlayTimeScale(float scale);
+
+  bool frozenByAdvert_ = false;
+  float timeScaleUnderAdvert_ = 1.0f;
+  bool audioPausedUnderAdvert_ = false;
 };
 
 }  // namespace game

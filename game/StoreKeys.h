@@ -32,6 +32,7 @@ inline constexpr const char* kWatchaddGrenade = "WatchaddGrenade";
 inline constexpr const char* kSkipLevel = "SkipLevel";
 inline constexpr const char* kAcceptPrivacy = "AcceptPrivacy";
 inline constexpr const char* kGameType = "Game Type";  // the in-game menu's mode, 0..2
+inline constexpr const char* kAutoFire = "AutoFire";   // the guns fire at animals in the sights
 
 // Texts.
 inline constexpr const char* kLastChestOpen = "LastChestOpen";  // 100 ns ticks since year 1

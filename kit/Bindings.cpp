@@ -30,14 +30,16 @@ constexpr std::array<ActionNames, kActionCount> kActions = {{
     {"Reload", "Reload"},
     {"Grenade", "Throw grenade"},
     {"Heal", "Use health pack"},
+    {"AutoFire", "Auto-fire on and off"},
     {"Fire", "Fire"},
     {"Zoom", "Aim through scope"},
     {"NextWeapon", "Next weapon"},
     {"PreviousWeapon", "Previous weapon"},
-    {"Weapon1", "Pistol"},
-    {"Weapon2", "M416"},
-    {"Weapon3", "MP5"},
-    {"Weapon4", "Sniper"},
+    {"Weapon1", "AK-47"},
+    {"Weapon2", "Pistol"},
+    {"Weapon3", "M416"},
+    {"Weapon4", "MP5"},
+    {"Weapon5", "Sniper"},
     {"Walk", "Walk (stick)"},
     {"Look", "Look (stick)"},
 }};
@@ -160,6 +162,7 @@ Bindings Bindings::Defaults() {
   set(Action::Reload, {Key::R}, Button(PadButton::X));
   set(Action::Grenade, {Key::G}, Button(PadButton::Y));
   set(Action::Heal, {Key::H}, Button(PadButton::B));
+  set(Action::AutoFire, {Key::T}, std::nullopt);
   set(Action::Fire, {MouseButton::Left}, PadControl{Kind::Trigger, 1});
   set(Action::Zoom, {MouseButton::Right}, PadControl{Kind::Trigger, 0});
   set(Action::NextWeapon, {Key::E}, Button(PadButton::RightShoulder));
@@ -168,6 +171,7 @@ Bindings Bindings::Defaults() {
   set(Action::Weapon2, {Key::Digit2}, std::nullopt);
   set(Action::Weapon3, {Key::Digit3}, std::nullopt);
   set(Action::Weapon4, {Key::Digit4}, std::nullopt);
+  set(Action::Weapon5, {Key::Digit5}, std::nullopt);
   set(Action::Walk, {}, PadControl{Kind::Stick, 0});
   set(Action::Look, {}, PadControl{Kind::Stick, 1});
   return made;

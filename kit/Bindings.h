@@ -36,6 +36,7 @@ enum class Action : std::uint8_t {
   Reload,
   Grenade,
   Heal,
+  AutoFire,
   Fire,
   Zoom,
   NextWeapon,
@@ -44,6 +45,7 @@ enum class Action : std::uint8_t {
   Weapon2,
   Weapon3,
   Weapon4,
+  Weapon5,
   Walk,
   Look,
 };
@@ -78,11 +80,11 @@ inline constexpr const char* kDesktopBindingsKey = "ControlsKeyboardMouse";
 class Bindings {
  public:
   /// The game's defaults: W A S D, Shift runs, C crouches, Space jumps, R reloads, G throws, H
-  /// heals, the left mouse button fires and the right one aims, E and Q step through the
-  /// weapons, 1 to 4 take one in hand; on the pad the left stick walks and the right one looks,
-  /// the right trigger fires and the left one aims, A jumps, X reloads, Y throws, B heals, the
-  /// shoulders step through the weapons, a click of the left stick runs and the d-pad's down
-  /// crouches.
+  /// heals, T turns auto-fire on and off, the left mouse button fires and the right one aims, E
+  /// and Q step through the weapons, 1 (the AK-47) to 5 take one in hand; on the pad the left stick
+  /// walks and the right one looks, the right trigger fires and the left one aims, A jumps, X
+  /// reloads, Y throws, B heals, the shoulders step through the weapons, a click of the left stick
+  /// runs and the d-pad's down crouches.
   static Bindings Defaults();
   /// The defaults with what the store holds on top. Names the game does not know (an older or
   /// edited save) are skipped with a log line, and so is a control already taken by an earlier

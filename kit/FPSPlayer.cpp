@@ -1,5 +1,6 @@
 #include "kit/FPSPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -10,6 +11,12 @@
 #include "kit/PlayerInput.h"
 
 namespace kit {
+namespace {
+
+// Seconds of game time the pain overlay stays up after a blast.
+constexpr double kPainFlashSeconds = 0.4;
+
+}  // namespace
 
 void FPSPlayer::Describe(engine::TypeBuilder<FPSPlayer>& type) {
   type.Name("FPSPlayer")
@@ -34,8 +41,11 @@ void FPSPlayer::Start() {
 }
 
 void FPSPlayer::Update() {
-  if (PlayerInput* input = GetComponent<PlayerInput>(); input && input->TakeHealthPack()) {
-    GiveHealth();
+  if (PlayerInput* input = GetComponent<PlayerInput>()) {
+    input->DropUnlessHeard();
+    if (input->TakeHealthPack()) {
+      GiveHealth();
+    }
   }
   engine::KeyValueStore& store = GetEngine().Get<engine::StoreModule>().Store();
   if (TotalHealthLefts) {
@@ -65,6 +75,24 @@ void FPSPlayer::GiveHealth() {
   }
   hitPoints = TemporaryHealth;
   store.SetInt(game::keys::kGiveHealth, packs - 1);
+}
+
+void FPSPlayer::ApplyDamage(float damage) {
+  hitPoints = std::max(0.0f, hitPoints - std::max(0.0f, damage));
+  if (PainSound) {
+    PainSound->Play();
+  }
+  if (painFadeObj) {
+    painFadeObj->SetActive(true);
+    StartRoutine(PainFlash());
+  }
+}
+
+engine::Routine FPSPlayer::PainFlash() {
+  co_await engine::Seconds(kPainFlashSeconds);
+  if (painFadeObj) {
+    painFadeObj->SetActive(false);
+  }
 }
 
 }  // namespace kit

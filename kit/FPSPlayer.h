@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 
 namespace kit {
@@ -31,8 +32,8 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   engine::Ref<engine::Text> TotalHealthLefts;
   /// Shows the hit points, rounded to a whole number.
   engine::Ref<engine::Text> HealthText;
-  /// The clip the pain sound plays.
-  std::string painBig = "painBig";
+  /// The clip the pain sound plays: the shipped cry of pain.
+  std::string painBig = "PlayerPain";
 
   static void Describe(engine::TypeBuilder<FPSPlayer>& type);
 
@@ -44,6 +45,12 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
 
   /// Health pack: back to the starting hit points for one stored pack, if hurt and in stock.
   void GiveHealth();
+  /// The kit's own damage (blasts): takes `damage` hit points (>= 0, never below 0), flashes
+  /// the pain overlay for a moment and cries out. The death rule acts on what is left.
+  void ApplyDamage(float damage);
+
+ private:
+  engine::Routine PainFlash();
 };
 
 }  // namespace kit

@@ -15,8 +15,8 @@ using engine::Keyboard;
 using engine::Mouse;
 
 // The weapon slots, in the order of the player's weapons.
-constexpr std::array<Action, 4> kWeaponSlots = {Action::Weapon1, Action::Weapon2, Action::Weapon3,
-                                                Action::Weapon4};
+constexpr std::array<Action, 5> kWeaponSlots = {Action::Weapon1, Action::Weapon2, Action::Weapon3,
+                                                Action::Weapon4, Action::Weapon5};
 
 struct Desktop {
   const Bindings& bindings;
@@ -58,6 +58,9 @@ void Read(const Desktop& desktop, PlayerInput& input) {
   }
   if (desktop.Pressed(Action::Heal)) {
     input.PressHealthPack();
+  }
+  if (desktop.Pressed(Action::AutoFire)) {
+    input.PressAutoFire();
   }
   if (desktop.Pressed(Action::NextWeapon)) {
     input.ChangeWeapon(1);

@@ -1,6 +1,7 @@
 #pragma once
 /// What the player's death ends: the level, through the gameplay manager that the game
-/// registers here before its first frame. The kit knows no more of the game's flow.
+/// registers here before its first frame; and whether the hunt hears the player now. The kit
+/// knows no more of the game's flow.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,9 @@ class LevelEnd {
  public:
   /// Ends the level as lost; acts once however often it is called.
   virtual void GameOver() = 0;
+  /// The hunt is live: the level has not ended and no panel or advert covers it. Otherwise the
+  /// player's keys, buttons and touches do nothing to the hunt.
+  virtual bool PlayIsLive() const = 0;
 
   /// Makes `manager` the one the player's death rule ends the level through (the last wins).
   template <class Manager>
@@ -20,6 +24,12 @@ class LevelEnd {
   }
   /// The registered manager, or null when none is alive.
   static LevelEnd* Registered() { return dynamic_cast<LevelEnd*>(registered_.Get()); }
+  /// True while the registered manager's hunt is live, or when none is registered (a scene
+  /// without a level to end).
+  static bool HearsPlayer() {
+    const LevelEnd* level = Registered();
+    return !level || level->PlayIsLive();
+  }
 
  protected:
   LevelEnd() = default;

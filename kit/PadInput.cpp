@@ -153,8 +153,12 @@ void PadInput::Update() {
   if (read.Pressed(Action::PreviousWeapon)) {
     input->ChangeWeapon(-1);
   }
-  const Action slots[] = {Action::Weapon1, Action::Weapon2, Action::Weapon3, Action::Weapon4};
-  for (std::int32_t slot = 0; slot < 4; ++slot) {
+  if (read.Pressed(Action::AutoFire)) {
+    input->PressAutoFire();
+  }
+  const Action slots[] = {Action::Weapon1, Action::Weapon2, Action::Weapon3, Action::Weapon4,
+                          Action::Weapon5};
+  for (std::int32_t slot = 0; slot < 5; ++slot) {
     if (read.Pressed(slots[slot])) {
       input->SelectWeapon(slot);
     }

@@ -70,12 +70,12 @@ Result<engine::Object*> Target(engine::Engine& engine, std::string_view path) {
   return engine::FindObject(engine, path, engine::Scope::Active);
 }
 
-// The centre of what a shot would hit on `object`: its first solid collider's centre.
+// The centre of what a shot would hit on `object`: the centre of its first solid collider, its
+// own or one of its parts' (an animal's body).
 glm::vec3 HitCentre(const engine::Object& object) {
-  for (const auto& component : object.Components()) {
-    const auto* collider = dynamic_cast<const engine::Collider*>(component.get());
-    if (collider && !collider->isTrigger && collider->IsActiveAndEnabled()) {
-      return object.GetTransform().TransformPoint(collider->center);
+  for (const engine::Collider* collider : object.GetComponentsInChildren<engine::Collider>()) {
+    if (!collider->isTrigger && collider->IsActiveAndEnabled()) {
+      return collider->GetObject().GetTransform().TransformPoint(collider->center);
     }
   }
   return object.GetTransform().Position();
@@ -214,7 +214,8 @@ Result<void> Look(engine::Engine&, ScriptLine& line) {
   return {};
 }
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kWeapons = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kWeapons = {{
+    {"ak47", "Ak47Gun"},
     {"pistol", "PistolGun"},
     {"m416", "M416Gun"},
     {"mp5", "Mp5Gun"},
@@ -225,7 +226,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kWeapons 
 Result<void> Select(engine::Engine&, ScriptLine& line) {
   const std::optional<std::string_view> name = line.Next();
   if (!name) {
-    return Failure{"missing pistol, m416, mp5, sniper or grenade"};
+    return Failure{"missing ak47, pistol, m416, mp5, sniper or grenade"};
   }
   if (Result<void> end = NoMore(line); !end) {
     return end;
@@ -237,8 +238,8 @@ Result<void> Select(engine::Engine&, ScriptLine& line) {
     }
   }
   if (object.empty()) {
-    return Failure{"select takes pistol, m416, mp5, sniper or grenade, not '" + std::string(*name) +
-                   "'"};
+    return Failure{"select takes ak47, pistol, m416, mp5, sniper or grenade, not '" +
+                   std::string(*name) + "'"};
   }
   Result<Player> player = FindPlayer();
   if (!player) {

@@ -1,5 +1,7 @@
 #include "kit/PlayerInput.h"
 
+#include "kit/LevelEnd.h"
+
 namespace kit {
 
 void PlayerInput::Describe(engine::TypeBuilder<PlayerInput>& type) {
@@ -15,7 +17,28 @@ void PlayerInput::Describe(engine::TypeBuilder<PlayerInput>& type) {
       .Operation("PressGrenade", &PlayerInput::PressGrenade)
       .Operation("ChangeWeapon", &PlayerInput::ChangeWeapon)
       .Operation("SelectWeapon", &PlayerInput::SelectWeapon)
-      .Operation("PressHealthPack", &PlayerInput::PressHealthPack);
+      .Operation("PressHealthPack", &PlayerInput::PressHealthPack)
+      .Operation("PressAutoFire", &PlayerInput::PressAutoFire);
+}
+
+void PlayerInput::DropUnlessHeard() {
+  if (LevelEnd::HearsPlayer()) {
+    return;
+  }
+  moveX = 0.0f;
+  moveY = 0.0f;
+  run = false;
+  crouch = false;
+  fire = false;
+  zoom = false;
+  look_ = glm::vec2(0.0f);
+  jump_ = false;
+  reload_ = false;
+  grenade_ = false;
+  healthPack_ = false;
+  autoFire_ = false;
+  weaponStep_ = 0;
+  weaponSlot_ = -1;
 }
 
 glm::vec2 PlayerInput::TakeLook() {

@@ -49,6 +49,14 @@ class PlayerInput : public engine::Behaviour<PlayerInput> {
   /// The slot asked for since the last take (the latest), or -1.
   std::int32_t TakeWeaponSelection();
   bool TakeHealthPack() { return Take(healthPack_); }
+  /// Toggles auto-fire.
+  void PressAutoFire() { autoFire_ = true; }
+  bool TakeAutoFire() { return Take(autoFire_); }
+
+  /// While the hunt does not hear the player (the level is over, a panel or an advert is up;
+  /// see LevelEnd::HearsPlayer), lets go of every held control and drops what was pressed or
+  /// turned. Each reader calls it before it reads, so nothing reaches the hunt then.
+  void DropUnlessHeard();
 
  private:
   static bool Take(bool& pressed) {
@@ -62,6 +70,7 @@ class PlayerInput : public engine::Behaviour<PlayerInput> {
   bool reload_ = false;
   bool grenade_ = false;
   bool healthPack_ = false;
+  bool autoFire_ = false;
   std::int32_t weaponStep_ = 0;
   std::int32_t weaponSlot_ = -1;
 };

@@ -61,6 +61,7 @@ void PlayerMotor::Update() {
   if (!input) {
     return;
   }
+  input->DropUnlessHeard();
   const glm::vec2 look = input->TakeLook();
   ApplyLook(look.x, invertLook ? -look.y : look.y);
   if (mainCamTransform) {

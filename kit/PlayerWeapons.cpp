@@ -3,19 +3,61 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/store/StoreModule.h"
+#include "game/StoreKeys.h"
 #include "kit/GrenadeThrower.h"
+#include "kit/LevelEnd.h"
 #include "kit/PlayerInput.h"
 #include "kit/WeaponBehavior.h"
 
 namespace kit {
+namespace {
+
+engine::KeyValueStore& StoreOf(const engine::Component& component) {
+  return component.GetEngine().Get<engine::StoreModule>().Store();
+}
+
+}  // namespace
 
 void PlayerWeapons::Describe(engine::TypeBuilder<PlayerWeapons>& type) {
   type.Name("PlayerWeapons")
       .Field("weapons", &PlayerWeapons::weapons)
-      .Field("current", &PlayerWeapons::current);
+      .Field("current", &PlayerWeapons::current)
+      .Operation("ToggleAutoFire", &PlayerWeapons::ToggleAutoFire);
 }
 
-void PlayerWeapons::Start() { ShowOnly(Select(current) ? current : -1); }
+void PlayerWeapons::Start() {
+  ShowOnly(Select(current) ? current : -1);
+  ApplyAutoFire(StoreOf(*this).GetInt(game::keys::kAutoFire) == 1);
+}
+
+bool PlayerWeapons::AutoFireOn() const {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(weapons.size()); ++i) {
+    if (const WeaponBehavior* weapon = WeaponAt(i); weapon && !IsGrenadeWeapon(i)) {
+      return weapon->istrueee;
+    }
+  }
+  return false;
+}
+
+void PlayerWeapons::SetAutoFire(bool on) {
+  ApplyAutoFire(on);
+  StoreOf(*this).SetInt(game::keys::kAutoFire, on ? 1 : 0);
+}
+
+void PlayerWeapons::ApplyAutoFire(bool on) {
+  for (std::int32_t i = 0; i < static_cast<std::int32_t>(weapons.size()); ++i) {
+    if (WeaponBehavior* weapon = WeaponAt(i); weapon && !IsGrenadeWeapon(i)) {
+      weapon->AutoFire(on);
+    }
+  }
+}
+
+void PlayerWeapons::ToggleAutoFire() {
+  if (LevelEnd::HearsPlayer()) {
+    SetAutoFire(!AutoFireOn());
+  }
+}
 
 WeaponBehavior* PlayerWeapons::WeaponAt(std::int32_t index) const {
   if (index < 0 || index >= static_cast<std::int32_t>(weapons.size()) || !weapons[index]) {
@@ -82,6 +124,10 @@ void PlayerWeapons::Update() {
   PlayerInput* input = GetComponent<PlayerInput>();
   if (!input || weapons.empty()) {
     return;
+  }
+  input->DropUnlessHeard();
+  if (input->TakeAutoFire()) {
+    SetAutoFire(!AutoFireOn());
   }
   if (const std::int32_t slot = input->TakeWeaponSelection(); slot >= 0) {
     Select(slot);

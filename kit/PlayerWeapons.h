@@ -1,6 +1,6 @@
 #pragma once
 /// The weapons in the player's hands: one selected at a time among those owned, changed by the
-/// input's weapon change, and the off-hand grenade throw.
+/// input's weapon change, the off-hand grenade throw, and the guns' auto-fire switch (stored).
 
 #include <cstdint>
 #include <string>
@@ -32,8 +32,14 @@ class PlayerWeapons : public engine::Behaviour<PlayerWeapons> {
   WeaponBehavior* Current() const;
   /// Throws one grenade off-hand (see GrenadeThrower::Throw). True when one was thrown.
   bool ThrowGrenade();
+  /// Auto-fire of every gun: on or off, as last stored ("AutoFire" 0/1, off when absent).
+  bool AutoFireOn() const;
+  void SetAutoFire(bool on);
+  /// The auto-fire control of the gameplay screen (and the T key): switches it over while the
+  /// hunt is live.
+  void ToggleAutoFire();
 
-  /// Empty hands until a weapon is selected.
+  /// The weapon `current` names in hand (empty hands when it cannot be), auto-fire as stored.
   void Start() override;
   /// Weapon changes and grenade throws from the input; firing the grenade weapon throws.
   void Update() override;
@@ -42,6 +48,7 @@ class PlayerWeapons : public engine::Behaviour<PlayerWeapons> {
   WeaponBehavior* WeaponAt(std::int32_t index) const;
   bool IsGrenadeWeapon(std::int32_t index) const;
   void ShowOnly(std::int32_t index);
+  void ApplyAutoFire(bool on);
   void Step(std::int32_t direction);
   bool grenadeTriggerHeld_ = false;
 };

@@ -97,6 +97,7 @@ void WeaponBehavior::Update() {
   if (!input) {
     return;
   }
+  input->DropUnlessHeard();
   const bool pulled = input->fire && (automatic || !triggerWasHeld_);
   triggerWasHeld_ = input->fire;
   if (pulled) {

@@ -1,7 +1,6 @@
 #include "menus/DailyReward.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Engine.h"
@@ -33,12 +32,11 @@ std::uint64_t ParseTicks(const std::string& text) {
 }  // namespace
 
 std::string ChestCountdownText(float remainingSeconds) {
-  const int hours = static_cast<int>(remainingSeconds) / 3600;
-  const float withinHour = remainingSeconds - static_cast<float>(hours * 3600);
-  const int minutes = static_cast<int>(withinHour) / 60;
-  const float seconds = std::fmod(withinHour, 60.0f);
+  // Whole seconds gone by count, as on a clock: a day's wait starts at 23h 59m 59s.
+  const long total = remainingSeconds > 0.0f ? static_cast<long>(remainingSeconds) : 0;
   char text[48];
-  std::snprintf(text, sizeof text, "%dh %02dm %02lds", hours, minutes, std::lround(seconds));
+  std::snprintf(text, sizeof text, "%ldh %02ldm %02lds", total / 3600, total % 3600 / 60,
+                total % 60);
   return text;
 }
 

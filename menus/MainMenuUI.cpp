@@ -231,8 +231,9 @@ void MainMenuUI::PlaySound() {
   source->Play();
 }
 
+// The play button comes back with the main panel: the elite mission panel hid it.
 void MainMenuUI::BacktoMainMenuPan() {
-  Show({&MainmenuPanel, &Watch3DoBjectsCamera});
+  Show({&MainmenuPanel, &Watch3DoBjectsCamera, &Play});
   Hide({&ShopPanel, &InventoryPanel, &DaiyBonusPanel, &EliteMissionPanel});
 }
 
@@ -273,7 +274,6 @@ void MainMenuUI::DailyBonusPan() {
   Hide({&MainmenuPanel, &ShopPanel, &InventoryPanel});
 }
 
-// The play button stays hidden for the rest of the visit: nothing shows it again.
 void MainMenuUI::EliteMissionPan() {
   Show({&EliteMissionPanel});
   Hide({&MainmenuPanel, &Play});

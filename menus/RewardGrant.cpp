@@ -22,22 +22,20 @@ struct PendingRequests {
   bool skipLevel = false;
 };
 
+constexpr std::array<const char*, 4> kRequestFlags = {
+    game::keys::kWatchaddCoin, game::keys::kWatchaddHealth, game::keys::kWatchaddGrenade,
+    game::keys::kSkipLevel};
+
 // Reads and clears the request flags: one advert settles every request made before it, so a
 // request that came to nothing is not granted by a later advert.
 PendingRequests TakeRequests(engine::KeyValueStore& store) {
   PendingRequests pending;
-  const std::array<std::pair<const char*, bool*>, 4> flags = {{
-      {game::keys::kWatchaddCoin, &pending.coin},
-      {game::keys::kWatchaddHealth, &pending.health},
-      {game::keys::kWatchaddGrenade, &pending.grenade},
-      {game::keys::kSkipLevel, &pending.skipLevel},
-  }};
-  for (const auto& [key, requested] : flags) {
-    *requested = store.GetInt(key) == 1;
-    if (*requested) {
-      store.SetInt(key, 0);
-    }
+  const std::array<bool*, 4> requested = {&pending.coin, &pending.health, &pending.grenade,
+                                          &pending.skipLevel};
+  for (std::size_t i = 0; i < kRequestFlags.size(); ++i) {
+    *requested[i] = store.GetInt(kRequestFlags[i]) == 1;
   }
+  ForgetRewardRequests(store);
   return pending;
 }
 
@@ -84,6 +82,14 @@ void Refuse(ads::RewardOutcome outcome) {
 }
 
 }  // namespace
+
+void ForgetRewardRequests(engine::KeyValueStore& store) {
+  for (const char* key : kRequestFlags) {
+    if (store.GetInt(key) != 0) {
+      store.SetInt(key, 0);
+    }
+  }
+}
 
 void GrantRewardOutcome(engine::Engine& engine, ads::RewardOutcome outcome) {
   engine::KeyValueStore& store = game::StoreOf(engine);

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Engine;
-}
+class KeyValueStore;
+}  // namespace engine
 
 namespace menus {
 
@@ -16,5 +17,9 @@ namespace menus {
 /// "not available" notice of the screen on show. Screens not loaded are skipped: a reward
 /// earned while the player changed scene is still granted.
 void GrantRewardOutcome(engine::Engine& engine, ads::RewardOutcome outcome);
+
+/// Clears every pending request flag (0 stored under each one set). At start-up no advert is
+/// on its way, so a request cut short by quitting the game is forgotten, never granted later.
+void ForgetRewardRequests(engine::KeyValueStore& store);
 
 }  // namespace menus

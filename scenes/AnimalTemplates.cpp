@@ -1,7 +1,14 @@
 #include "scenes/AnimalTemplates.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <type_traits>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <nlohmann/json.hpp>
 
@@ -22,11 +29,6 @@
 
 namespace scenes {
 namespace {
-
-// Body sizes of a kind: width, height and length of its box, metres.
-struct Build {
-  glm::vec3 size;
-};
 
 // What one kind and copy brings: its classes, added to an animal's object and attack point.
 struct Classes {
@@ -55,7 +57,7 @@ Classes ClassesOf() {
 }
 
 template <class Kind, template <int> class Contact>
-std::array<Classes, 3> KindOf() {
+std::array<Classes, 3> CopiesOf() {
   return {ClassesOf<Kind, 1, Contact<1>>(), ClassesOf<Kind, 2, Contact<2>>(),
           ClassesOf<Kind, 3, Contact<3>>()};
 }
@@ -63,28 +65,30 @@ std::array<Classes, 3> KindOf() {
 template <class Kind>
 struct ContactOf {
   template <int Copy>
-  using Type = animals::GiveDamagPlayer<Kind, Copy>;
+  using Type =
+      animals::GiveDamagPlayer<std::conditional_t<Kind::kOwnContact, Kind, animals::AnyAnimal>,
+                               Copy>;
 };
 
 struct KindEntry {
   std::string name;
-  glm::vec3 size;
+  glm::vec3 body;
+  bool hasSpawner;
   std::array<Classes, 3> copies;
 };
 
+template <class Kind>
+KindEntry EntryOf() {
+  return {Kind::kName, Kind::kBody, animals::HealthTraits<Kind>::kHasSpawner,
+          CopiesOf<Kind, ContactOf<Kind>::template Type>()};
+}
+
+// Every kind the levels may name; what differs between them is written in animals/Kinds.h.
 const std::vector<KindEntry>& Kinds() {
-  // The boar has no contact class of its own: its attack points carry the general one.
   static const std::vector<KindEntry> kinds = {
-      {"Bear", {1.2f, 1.4f, 2.2f}, KindOf<animals::Bear, ContactOf<animals::Bear>::Type>()},
-      {"Cow", {1.0f, 1.4f, 2.2f}, KindOf<animals::Cow, ContactOf<animals::Cow>::Type>()},
-      {"Elephant",
-       {2.2f, 3.0f, 4.0f},
-       KindOf<animals::Elephant, ContactOf<animals::Elephant>::Type>()},
-      {"Boar", {0.7f, 0.9f, 1.5f}, KindOf<animals::Boar, ContactOf<animals::AnyAnimal>::Type>()},
-      {"Lion", {0.9f, 1.2f, 2.2f}, KindOf<animals::Lion, ContactOf<animals::Lion>::Type>()},
-      {"Rhino", {1.5f, 1.8f, 3.4f}, KindOf<animals::Rhino, ContactOf<animals::Rhino>::Type>()},
-      {"Stag", {0.8f, 1.6f, 1.9f}, KindOf<animals::Stag, ContactOf<animals::Stag>::Type>()},
-      {"Wolf", {0.6f, 0.9f, 1.4f}, KindOf<animals::Wolf, ContactOf<animals::Wolf>::Type>()},
+      EntryOf<animals::Bear>(), EntryOf<animals::Cow>(),  EntryOf<animals::Elephant>(),
+      EntryOf<animals::Boar>(), EntryOf<animals::Lion>(), EntryOf<animals::Rhino>(),
+      EntryOf<animals::Stag>(), EntryOf<animals::Wolf>(),
   };
   return kinds;
 }
@@ -137,6 +141,89 @@ std::string SplitTune(const Classes& classes, const nlohmann::json& tune,
 
 constexpr std::int32_t kPlayerLayerMask = 1 << game::kPlayerLayer;
 
+// A capsule between two points of the animal's space, metres.
+struct Segment {
+  glm::vec3 from;
+  glm::vec3 to;
+  float radius;
+};
+
+// An animal's shape in its own space (+Z ahead, origin on the ground): the box round it all,
+// and what a shot hits: the body along the animal's length and the head and neck.
+struct BodyShape {
+  glm::vec3 boxCentre;
+  glm::vec3 boxSize;
+  Segment body;
+  Segment head;
+};
+
+// From the width, height and length alone: the body high in the box, the head at its front top.
+BodyShape ShapeOfSize(glm::vec3 size) {
+  const float radius = 0.5f * std::min(size.x, 0.5f * size.y);
+  const float back = radius - 0.5f * size.z;
+  const float shoulder = 0.25f * size.z;
+  const float headRadius = 0.6f * radius;
+  const glm::vec3 withers{0.0f, size.y - radius, shoulder};
+  return {{0.0f, 0.5f * size.y, 0.0f},
+          size,
+          {{0.0f, size.y - radius, back}, withers, radius},
+          {withers, {0.0f, size.y - headRadius, 0.5f * size.z - headRadius}, headRadius}};
+}
+
+// From the model file: its bounds and its "Body", "Neck" and "Head" nodes at rest; the size
+// alone when it has no such nodes.
+BodyShape ShapeOfModel(const engine::Model& model) {
+  const engine::MeshData& mesh = *model.RestMesh();
+  const glm::vec3 low = mesh.boundsMin;
+  const glm::vec3 high = mesh.boundsMax;
+  const std::optional<int> body = model.FindNode("Body");
+  const std::optional<int> neck = model.FindNode("Neck");
+  const std::optional<int> head = model.FindNode("Head");
+  if (!body || !neck || !head) {
+    BodyShape shape = ShapeOfSize(high - low);
+    shape.boxCentre = 0.5f * (low + high);
+    return shape;
+  }
+  const std::vector<glm::mat4> pose = model.Pose(std::nullopt, 0.0f);
+  const auto at = [&pose](int node) { return glm::vec3(pose[static_cast<std::size_t>(node)][3]); };
+  const glm::vec3 torso = at(*body);
+  const glm::vec3 neckBase = at(*neck);
+  const float radius = 0.45f * std::min(high.x - low.x, torso.y);
+  const float headRadius = 0.55f * radius;
+  return {0.5f * (low + high),
+          high - low,
+          {{0.0f, torso.y, low.z + radius}, {0.0f, torso.y, neckBase.z}, radius},
+          {neckBase, {0.0f, at(*head).y, high.z - headRadius}, headRadius}};
+}
+
+// Turns local +Y onto `direction` (a unit vector).
+glm::quat UpTo(glm::vec3 direction) {
+  const glm::vec3 up{0.0f, 1.0f, 0.0f};
+  const glm::vec3 axis = glm::cross(up, direction);
+  const float turn = std::acos(std::clamp(glm::dot(up, direction), -1.0f, 1.0f));
+  if (glm::length(axis) < 1e-6f) {
+    return turn > 1.0f ? glm::angleAxis(turn, glm::vec3(1.0f, 0.0f, 0.0f)) : glm::quat(1, 0, 0, 0);
+  }
+  return glm::angleAxis(turn, glm::normalize(axis));
+}
+
+// A hit capsule on a child of the animal, riding its body, tagged for its health class.
+void AddHitShape(engine::Engine& engine, engine::Object& animal, const std::string& name,
+                 const Segment& segment) {
+  engine::Object& part = engine.CreateObject(name, &animal);
+  part.SetTag(animal.Tag());
+  part.SetLayer(game::kAnimalLayer);
+  const glm::vec3 along = segment.to - segment.from;
+  const float length = glm::length(along);
+  part.GetTransform().SetLocalPosition(0.5f * (segment.from + segment.to));
+  if (length > 0.0f) {
+    part.GetTransform().SetLocalRotation(UpTo(along / length));
+  }
+  auto& capsule = part.AddComponent<engine::CapsuleCollider>();
+  capsule.radius = segment.radius;
+  capsule.height = length + 2.0f * segment.radius;
+}
+
 }  // namespace
 
 const std::vector<std::string>& AnimalKindNames() {
@@ -151,7 +238,8 @@ const std::vector<std::string>& AnimalKindNames() {
 }
 
 bool HasWaveSpawner(std::string_view kind) {
-  return kind == "Elephant" || kind == "Lion" || kind == "Rhino";
+  const KindEntry* entry = FindKind(kind);
+  return entry && entry->hasSpawner;
 }
 
 std::string AnimalTag(std::string_view kind, int copy) { return ClassesFor(kind, copy).tag; }
@@ -166,7 +254,11 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
                             glm::vec3 position, const nlohmann::json& tune) {
   const KindEntry& entry = *FindKind(kind);
   const Classes& classes = entry.copies[static_cast<std::size_t>(copy - 1)];
-  const glm::vec3 size = entry.size;
+  std::shared_ptr<const engine::Model> model;
+  if (auto* library = engine.Find<engine::ModelLibrary>()) {
+    model = library->Get(classes.model);
+  }
+  const BodyShape shape = model ? ShapeOfModel(*model) : ShapeOfSize(entry.body);
 
   engine::Object& animal = engine.CreateObject(classes.tag, parent);
   animal.SetTag(classes.tag);
@@ -179,30 +271,27 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
   if (auto graph = graphs.find(classes.model); graph != graphs.end()) {
     animator.SetGraph(graph->second);
   }
-  // Alive, the body follows the agent and only its hit collider blocks; at death the box turns
-  // solid and the body falls to the ground.
+  // Alive, the body follows the agent and only its hit shapes block; at death the box turns
+  // solid where the body lies.
   animal.AddComponent<engine::Rigidbody>().isKinematic = true;
   auto& box = animal.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
-  box.size = size;
-  box.center = {0.0f, size.y * 0.5f, 0.0f};
-  auto& hit = animal.AddComponent<engine::CapsuleCollider>();
-  hit.radius = size.x * 0.5f;
-  hit.height = size.y;
-  hit.center = {0.0f, size.y * 0.5f, 0.0f};
+  box.size = shape.boxSize;
+  box.center = shape.boxCentre;
+  AddHitShape(engine, animal, "HitBody", shape.body);
+  AddHitShape(engine, animal, "HitHead", shape.head);
   // The kind's model at its own size, facing +Z like the body; posed after the animator, and
   // carried wherever the body goes, dead bodies included.
-  if (auto* library = engine.Find<engine::ModelLibrary>()) {
-    if (std::shared_ptr<const engine::Model> model = library->Get(classes.model)) {
-      engine::ShowModel(animal, std::move(model));
-    }
+  if (model) {
+    engine::ShowModel(animal, std::move(model));
   }
   auto& controller = static_cast<animals::ControllerCore&>(classes.controller(animal));
   classes.health(animal);
   animal.AddComponent<engine::MinimapMarker>();
 
   engine::Object& point = engine.CreateObject("AttackPoint", &animal);
-  point.GetTransform().SetLocalPosition({0.0f, size.y * 0.5f, size.z * 0.5f + 0.3f});
+  point.GetTransform().SetLocalPosition(
+      {0.0f, shape.boxCentre.y, shape.boxCentre.z + 0.5f * shape.boxSize.z + 0.3f});
   auto& contact = static_cast<animals::ContactDamageCore&>(classes.contact(point));
   contact.layermask = kPlayerLayerMask;
   point.SetActive(false);

@@ -14,8 +14,6 @@ namespace scenes {
 inline constexpr const char* kButtonClick = "ButtonClick";
 /// The quiet wind and birds under the menus and the hunt, played looping.
 inline constexpr const char* kAmbientLoop = "AmbientLoop";
-/// The player's cry when an animal strikes.
-inline constexpr const char* kPainBig = "PlayerPain";
 
 /// Reads every sound of data/sounds into the engine's audio module (when it has one); a file
 /// it cannot read is the one-line error naming it.

@@ -24,6 +24,7 @@
 #include "game/MissionUI.h"
 #include "game/ScoreScript.h"
 #include "game/Statistics.h"
+#include "game/TimedLevel.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
@@ -53,7 +54,9 @@ constexpr float kEyeHeight = 1.7f;
 constexpr float kPlayerRadius = 0.4f;
 constexpr float kPlayerHeight = 1.8f;
 
-// A gun's handling: magazine, seconds between shots, reload seconds, range in metres.
+// A gun's handling: magazine, seconds between shots, reload seconds, range in metres, and the
+// shot it sounds (empty: silent). The AK-47 is the kit's own rifle, owned from the first hunt;
+// the others come from the shop.
 struct GunStats {
   const char* name;
   const char* model;
@@ -64,12 +67,15 @@ struct GunStats {
   float range;
   bool automatic;
   bool scope;
+  bool owned;
+  const char* shot;
 };
 constexpr GunStats kGuns[] = {
-    {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false},
-    {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false},
-    {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false},
-    {"SniperGun", "Sniper", 20, 5, 1.2f, 2.5f, 400.0f, false, true},
+    {"Ak47Gun", "Ak47", 150, 30, 0.1f, 2.2f, 150.0f, true, false, true, "ShotAk47"},
+    {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false, false, ""},
+    {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false, false, ""},
+    {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false, false, ""},
+    {"SniperGun", "Sniper", 20, 5, 1.2f, 2.5f, 400.0f, false, true, false, ""},
 };
 
 // The player stands at the world's centre until the level set-up moves it to its spawn point.
@@ -103,8 +109,10 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   camera.AddComponent<engine::Camera>();
   motor.mainCamTransform = camera;
   std::vector<HeldGun> held;
-  std::vector<engine::Ref<engine::Object>*> slots = {&manager.PistolGun, &manager.M416Gun,
-                                                     &manager.Mp5Gun, &manager.SniperGun};
+  // The manager hands over the guns bought in the shop; the AK-47 needs no slot there.
+  const std::vector<engine::Ref<engine::Object>*> slots = {
+      nullptr, &manager.PistolGun, &manager.M416Gun, &manager.Mp5Gun, &manager.SniperGun};
+  static_assert(std::size(kGuns) == 5);
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const GunStats& stats = kGuns[i];
     engine::Object& gun = engine.CreateObject(stats.name, &camera);
@@ -118,10 +126,15 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
     weapon.range = stats.range;
     weapon.automatic = stats.automatic;
     weapon.canZoom = stats.scope;
-    *slots[i] = gun;
-    held.push_back({&gun, stats.model});
+    weapon.haveWeapon = stats.owned;
+    if (slots[i]) {
+      *slots[i] = gun;
+    }
+    held.push_back({&gun, stats.model, stats.shot});
     hands.weapons.emplace_back(gun);
   }
+  // The AK-47 is in hand when the hunt begins.
+  hands.current = 0;
   engine::Object& grenade = engine.CreateObject("Grenade", &camera);
   grenade.AddComponent<kit::WeaponBehavior>().mainCamTransform = camera;
   auto& thrower = grenade.AddComponent<kit::GrenadeThrower>();
@@ -160,6 +173,8 @@ std::vector<engine::Ref<engine::Object>> BuildLevelGroups(engine::Engine& engine
     engine::Object& tallyObject = engine.CreateObject("EnemyLeft", &group);
     auto& tally = tallyObject.AddComponent<game::EnemyLeft>();
     tally.enterTotalEnimes = content.levels[i].enterTotalEnimes;
+    // The timed level is won by outlasting its clock, whatever falls meanwhile.
+    tally.winsLevel = static_cast<std::int32_t>(i + 1) != game::kTimedLevel;
     tally.finalEnemyShowText = tallyDisplay;
     BuildLevelAnimals(engine, content.world, content.animators, content.levels[i], group);
     if (i == kPropsLevel - 1) {

@@ -16,6 +16,7 @@
 #include "game/textoffscript.h"
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
+#include "kit/PlayerWeapons.h"
 #include "kit/TouchInput.h"
 #include "menus/SettingsMenu.h"
 #include "scenes/MovableControls.h"
@@ -103,6 +104,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
+  ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -305.0f}}, "Auto-fire",
+                *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   touchControls = AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},

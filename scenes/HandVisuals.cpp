@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -98,8 +99,9 @@ glm::vec3 MuzzleOf(const engine::Model& model) {
   return {0.0f, 0.0f, model.RestMesh()->boundsMax.z};
 }
 
-void DressGun(engine::Engine& engine, engine::Object& gun, const engine::Model& model,
+void DressGun(engine::Engine& engine, const HeldGun& held, const engine::Model& model,
               const engine::Mesh& flashMesh) {
+  engine::Object& gun = *held.gun;
   engine::Object& look = engine.CreateObject(gun.Name() + "Model", &gun);
   const glm::vec3 rest = model.RestMesh()->boundsMax.z < 0.3f ? kPistolInHand : kLongGunInHand;
   look.GetTransform().SetLocalPosition(rest);
@@ -114,6 +116,11 @@ void DressGun(engine::Engine& engine, engine::Object& gun, const engine::Model& 
   kick.body = body;
   kick.flash = flash;
   kick.restPosition = rest;
+  if (!held.shot.empty()) {
+    auto& shot = look.AddComponent<engine::AudioSource>();
+    shot.clip = held.shot;
+    kick.shot = shot;
+  }
 }
 
 }  // namespace
@@ -122,6 +129,7 @@ void GunKick::Describe(engine::TypeBuilder<GunKick>& type) {
   type.Name("GunKick")
       .Field("body", &GunKick::body)
       .Field("flash", &GunKick::flash)
+      .Field("shot", &GunKick::shot)
       .Field("restPosition", &GunKick::restPosition)
       .Field("kickBack", &GunKick::kickBack)
       .Field("kickUp", &GunKick::kickUp);
@@ -142,6 +150,9 @@ void GunKick::Update() {
     seenShots_ = weapon->shotsFired;
     kick_ = 1.0f;
     flashFrames_ = kFlashFrames;
+    if (shot) {
+      shot->PlayOneShot(shot->clip);
+    }
   } else if (flashFrames_ > 0) {
     --flashFrames_;
   }
@@ -206,7 +217,7 @@ void DressPlayerView(engine::Engine& engine, engine::Object& camera,
   const engine::Mesh flashMesh = Share(engine::MakeSphere(0.03f, 4, 8, kFlashColour));
   for (const HeldGun& held : guns) {
     if (const auto model = library ? library->Get(held.model) : nullptr) {
-      DressGun(engine, *held.gun, *model, flashMesh);
+      DressGun(engine, held, *model, flashMesh);
     }
   }
   if (const auto grenade = library ? library->Get("Grenade") : nullptr) {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class AudioSource;
 class Camera;
 class Engine;
 class MeshRenderer;
@@ -26,13 +27,15 @@ class PlayerWeapons;
 namespace scenes {
 
 /// On a weapon's model, below the weapon's object: each shot of the WeaponBehavior above it
-/// kicks the model back and up and shows `flash` for a few frames; the model hides while its
-/// scope is in use.
+/// kicks the model back and up, shows `flash` for a few frames and sounds `shot`; the model
+/// hides while its scope is in use.
 class GunKick : public engine::Behaviour<GunKick> {
  public:
   /// The weapon's model and its muzzle flash.
   engine::Ref<engine::MeshRenderer> body;
   engine::Ref<engine::MeshRenderer> flash;
+  /// Plays its clip once per shot (overlapping, for automatic fire); none: a silent gun.
+  engine::Ref<engine::AudioSource> shot;
   /// Where the model rests in the hand, in the camera's space.
   glm::vec3 restPosition{0.0f};
   /// Metres back and degrees up at the height of a kick.
@@ -82,10 +85,12 @@ class ScopeView : public engine::Behaviour<ScopeView> {
   void Update() override;
 };
 
-/// A gun of the player's, with the name of the model it shows in hand.
+/// A gun of the player's, with the name of the model it shows in hand and of the clip its shots
+/// sound (empty: none).
 struct HeldGun {
   engine::Object* gun;
   std::string model;
+  std::string shot;
 };
 
 /// Dresses the player's camera: each gun's model in hand with its flash and kick, the grenade in

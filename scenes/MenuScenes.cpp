@@ -3,6 +3,7 @@
 #include "ads/AdSettings.h"
 #include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
+#include "engine/store/StoreModule.h"
 #include "engine/ui/Image.h"
 #include "game/LoadingScene.h"
 #include "game/SplashScene.h"
@@ -31,6 +32,8 @@ void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
                "The hunt begins", 36);
   engine.CreateObject("SplashScene").AddComponent<game::SplashScene>();
 
+  // No advert is on its way at start-up: a request left by the last run is forgotten.
+  menus::ForgetRewardRequests(engine.Get<engine::StoreModule>().Store());
   auto& manager = engine.CreateObject("GoogleAllAds").AddComponent<ads::GoogleAllAds>();
   // The manager outlives every scene, so it grants what a watched advert earned wherever the
   // player has gone meanwhile.
@@ -38,6 +41,7 @@ void BuildSplash(engine::Engine& engine, const ads::AdSettings& ads) {
   manager.interstitialAdUnitId = ads.interstitial;
   manager.rewardedAdUnitId = ads.rewarded;
   manager.bannerAdUnitId = ads.banner;
+  manager.interstitialMinimumSeconds = ads.interstitialMinimumSeconds;
 }
 
 void BuildLoading(engine::Engine& engine) {

@@ -39,6 +39,20 @@ TEST(AdSettingsTest, EachFormatGetsTheUnitWrittenUnderItsOwnName) {
   EXPECT_EQ(loaded->interstitial, "pub-1/1111111111");
   EXPECT_EQ(loaded->rewarded, "pub-2/2222222222");
   EXPECT_EQ(loaded->banner, "pub-3/3333333333");
+  EXPECT_FLOAT_EQ(loaded->interstitialMinimumSeconds, 90.0f) << "left out: 90 s";
+}
+
+TEST(AdSettingsTest, TheLeastTimeBetweenInterstitialsIsReadAndZeroAllowsEveryOne) {
+  for (const float seconds : {0.0f, 90.0f, 300.0f}) {
+    engine::test::ScratchFolder data;
+    data.Write("settings.json", R"({"ads": {"banner": "pub-3/3333333333",
+        "interstitial": "pub-1/1111111111", "rewarded": "pub-2/2222222222",
+        "interstitialMinimumSeconds": )" +
+                                    std::to_string(seconds) + "}}");
+    const engine::Result<AdSettings> loaded = LoadAdSettings(engine::Assets(data.Path()));
+    ASSERT_TRUE(loaded) << engine::test::ErrorOf(loaded);
+    EXPECT_FLOAT_EQ(loaded->interstitialMinimumSeconds, seconds);
+  }
 }
 
 struct BadSettingsCase {
@@ -105,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "id has no '/'"},
         BadSettingsCase{"EmptyId", AdsWith(R"("interstitial": "")"),
                         "settings.json: ads.interstitial: \"\": the ad unit id is empty"},
+        BadSettingsCase{"NegativeInterstitialGap",
+                        R"({"ads": {"interstitial": "pub-1/1111111111", )" +
+                            std::string(kGoodRewarded) + ", " + kGoodBanner +
+                            R"(, "interstitialMinimumSeconds": -5}})",
+                        "settings.json: ads.interstitialMinimumSeconds"},
         BadSettingsCase{"LineBreakInId", AdsWith(R"("interstitial": "pub-1\n/1111111111")"),
                         "ads.interstitial: \"pub-1\\x0a/1111111111\""}),
     [](const testing::TestParamInfo<BadSettingsCase>& info) { return info.param.name; });

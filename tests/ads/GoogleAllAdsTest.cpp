@@ -67,13 +67,15 @@ class GoogleAllAdsTest : public testing::Test {
   }
 
   /// Builds a scene holding one manager with our ad units; `active` false builds it switched off.
-  GoogleAllAds& BuildManager(bool active = true) {
-    engine_.RegisterScene("Ads", [this, active](engine::Engine& engine) {
+  /// Interstitials may follow each other at once unless `minimumSeconds` says otherwise.
+  GoogleAllAds& BuildManager(bool active = true, float minimumSeconds = 0.0f) {
+    engine_.RegisterScene("Ads", [this, active, minimumSeconds](engine::Engine& engine) {
       engine::Object& object = engine.CreateObject("Ads");
       auto& manager = object.AddComponent<GoogleAllAds>();
       manager.interstitialAdUnitId = kInterstitialId;
       manager.rewardedAdUnitId = kRewardedId;
       manager.bannerAdUnitId = kBannerId;
+      manager.interstitialMinimumSeconds = minimumSeconds;
       object.SetActive(active);
       built_ = &manager;
     });
@@ -202,6 +204,29 @@ TEST_P(FullScreenRequestTest, AfterOneDisplayTheNextRequestLoadsAndOnlyALoadedAd
   EXPECT_EQ(CallsSince(mark), std::vector<AdCall>{Call(Action::Show)});
 }
 
+TEST_P(FullScreenRequestTest, TheAdCoversTheScreenFromItsShowUntilItHasClosed) {
+  GoogleAllAds& manager = BuildManager();
+  Frame();
+  ASSERT_TRUE(scripted_->CompleteNextLoad(GetParam().kind));
+  Frame();
+  EXPECT_FALSE(manager.FullScreenAdShown());
+  Request(manager);
+  EXPECT_TRUE(manager.FullScreenAdShown()) << "from the request on, before any event";
+  Frame();
+  Frame();  // the shown ad's events arrive: it has closed
+  EXPECT_FALSE(manager.FullScreenAdShown());
+
+  // A show that fails leaves the screen free too.
+  Request(manager);  // none loaded: starts a load
+  ASSERT_TRUE(scripted_->CompleteNextLoad(GetParam().kind));
+  Frame();
+  scripted_->FailNextShow(GetParam().kind, "no fill");
+  Request(manager);
+  Frame();
+  Frame();
+  EXPECT_FALSE(manager.FullScreenAdShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FullScreenRequestTest,
     testing::Values(FullScreenCase{"Interstitial", AdKind::Interstitial, kInterstitialId,
@@ -209,6 +234,28 @@ INSTANTIATE_TEST_SUITE_P(
                     FullScreenCase{"Rewarded", AdKind::Rewarded, kRewardedId,
                                    &GoogleAllAds::ShowRewardedAdPlz}),
     [](const testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
+
+TEST_F(GoogleAllAdsTest, InterstitialsKeepTheirLeastTimeApartAndAWaitingOneStaysLoaded) {
+  GoogleAllAds& manager = BuildManager(true, 90.0f);
+  const AdCall shown{Action::Show, AdKind::Interstitial, kInterstitialId};
+  Frame();
+  ASSERT_TRUE(scripted_->CompleteNextLoad(AdKind::Interstitial));
+  Frame();
+  std::size_t mark = scripted_->Calls().size();
+  manager.InterstitialAdPlz();
+  EXPECT_EQ(CallsSince(mark), std::vector<AdCall>{shown}) << "the first one shows";
+  Frame();
+  Frame();
+  manager.InterstitialAdPlz();  // none loaded now: one is loaded for later
+  ASSERT_TRUE(scripted_->CompleteNextLoad(AdKind::Interstitial));
+  engine_.Step(60.0);
+  mark = scripted_->Calls().size();
+  manager.InterstitialAdPlz();
+  EXPECT_EQ(CallsSince(mark), std::vector<AdCall>{}) << "a minute later: kept, not shown";
+  engine_.Step(30.0);
+  manager.InterstitialAdPlz();
+  EXPECT_EQ(CallsSince(mark), std::vector<AdCall>{shown}) << "90 s after the first";
+}
 
 TEST_F(GoogleAllAdsTest, RewardedEventsAreLoggedOnTheMainThreadInTheFollowingFrame) {
   GoogleAllAds& manager = BuildManager();

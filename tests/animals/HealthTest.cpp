@@ -45,7 +45,8 @@ TYPED_TEST(Health, FourWeaponHitsKillAndTheDeathRunsInOrder) {
   EXPECT_EQ(scene.tally->myenemiesleft, 9);
   EXPECT_GE(scene.Game().Store().GetInt("score"), coins + 100);
   EXPECT_FALSE(this->animal->template GetComponent<engine::BoxCollider>()->isTrigger);
-  EXPECT_FALSE(this->animal->template GetComponent<engine::Rigidbody>()->isKinematic);
+  EXPECT_TRUE(this->animal->template GetComponent<engine::Rigidbody>()->isKinematic)
+      << "the body stays on the ground where it fell";
   EXPECT_FALSE(this->controller->Enabled());
   EXPECT_FALSE(this->animal->template GetComponent<engine::NavMeshAgent>()->Enabled());
   auto* animator = this->animal->template GetComponent<engine::Animator>();

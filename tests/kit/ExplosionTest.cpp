@@ -65,6 +65,28 @@ TEST(Explosion, AnimalsOnOtherLayersAreLeftToTheKit) {
   EXPECT_TRUE(crate.GetComponent<Target<0>>()->taken.empty());
 }
 
+TEST(Explosion, ThePlayerInTheBlastTakesTheKitsDamageOnceWithPainAndNoLowerThanZero) {
+  struct Case {
+    float blastDamage;
+    float left;
+  };
+  for (const Case c : {Case{100.0f, 25.0f}, Case{1000.0f, 0.0f}}) {
+    KitScene scene;
+    engine::Object& pain = scene.Engine().CreateObject("painFadeObj");
+    pain.SetActive(false);
+    scene.fps->painFadeObj = pain;
+    // The player stands at the origin: 2 m from a blast of radius 8 takes three quarters.
+    kit::Explosive& blast = Blast(scene, {2.0f, 0.0f, 0.0f});
+    blast.blastDamage = c.blastDamage;
+    scene.Frames(1);
+    blast.Explode();
+    EXPECT_FLOAT_EQ(scene.fps->hitPoints, c.left) << c.blastDamage;
+    EXPECT_TRUE(pain.ActiveSelf()) << "the pain tint flashes";
+    scene.Seconds(1.0);
+    EXPECT_FALSE(pain.ActiveSelf()) << "and goes";
+  }
+}
+
 TEST(Grenade, AThrowSpendsOneStoredGrenadeAndTheBodyBlowsUpAfterItsDelay) {
   KitScene scene;
   engine::Object& grenadeWeapon = scene.Engine().CreateObject("Grenade", scene.camera);

@@ -111,12 +111,12 @@ TEST(KeyboardMouseInput, KeyPressesAskOnceForTheirAction) {
   const auto grenade = [](kit::PlayerInput& in) { return in.TakeGrenade() ? 1 : 0; };
   const auto heal = [](kit::PlayerInput& in) { return in.TakeHealthPack() ? 1 : 0; };
   const auto slot = [](kit::PlayerInput& in) { return in.TakeWeaponSelection(); };
+  const auto autoFire = [](kit::PlayerInput& in) { return in.TakeAutoFire() ? 1 : 0; };
   const std::vector<PressCase> cases = {
-      {Key::Space, jump, 1, 0},    {Key::R, reload, 1, 0},
-      {Key::G, grenade, 1, 0},     {Key::H, heal, 1, 0},
-      {Key::Digit1, slot, 0, -1},  {Key::Digit2, slot, 1, -1},
-      {Key::Digit3, slot, 2, -1},  {Key::Digit4, slot, 3, -1},
-      {Key::Digit5, slot, -1, -1}, {MouseButton::Middle, jump, 0, 0},
+      {Key::Space, jump, 1, 0},    {Key::R, reload, 1, 0},     {Key::G, grenade, 1, 0},
+      {Key::H, heal, 1, 0},        {Key::Digit1, slot, 0, -1}, {Key::Digit2, slot, 1, -1},
+      {Key::Digit3, slot, 2, -1},  {Key::Digit4, slot, 3, -1}, {Key::Digit5, slot, 4, -1},
+      {Key::Digit6, slot, -1, -1}, {Key::T, autoFire, 1, 0},   {MouseButton::Middle, jump, 0, 0},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(Name(c.control));

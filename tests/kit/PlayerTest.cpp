@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "KitScene.h"
 #include "engine/ui/Text.h"
 #include "kit/LevelEnd.h"
@@ -14,7 +16,9 @@ class CountingLevelEnd : public engine::Behaviour<CountingLevelEnd>, public kit:
   static void Describe(engine::TypeBuilder<CountingLevelEnd>& type) { type.Name("LevelEnd"); }
   void Start() override { kit::LevelEnd::Register(*this); }
   void GameOver() override { ++calls; }
+  bool PlayIsLive() const override { return live; }
   int calls = 0;
+  bool live = true;
 };
 
 TEST(PlayerDeath, OneHitPointLeftLosesTheLevelAndALittleMoreDoesNot) {
@@ -68,6 +72,25 @@ TEST(PlayerHealthPack, RestoresTheStartingHitPointsForOnePackWhenHurt) {
     EXPECT_FLOAT_EQ(scene.fps->hitPoints, c.after) << c.hitPoints << " with " << c.packs;
     EXPECT_EQ(scene.Game().Store().GetInt("GiveHealth"), c.packsAfter)
         << c.hitPoints << " with " << c.packs;
+  }
+}
+
+TEST(PlayerInputBehindPanels, NothingThePlayerDoesReachesAHuntThatIsNotLive) {
+  for (const bool live : {true, false}) {
+    KitScene scene;
+    auto& level = scene.Engine().CreateObject("GameManager").AddComponent<CountingLevelEnd>();
+    scene.Frames(1);
+    level.live = live;
+    scene.fps->hitPoints = 40.0f;
+    scene.Game().Store().SetInt("GiveHealth", 2);
+    const glm::vec3 start = scene.player->GetTransform().Position();
+    scene.input->PressHealthPack();
+    scene.input->moveY = 1.0f;
+    scene.input->fire = true;
+    scene.Seconds(0.5);
+    EXPECT_EQ(scene.Game().Store().GetInt("GiveHealth"), live ? 1 : 2) << live;
+    EXPECT_EQ(scene.gun->shotsFired > 0, live) << live;
+    EXPECT_EQ(glm::distance(scene.player->GetTransform().Position(), start) > 0.5f, live) << live;
   }
 }
 

@@ -32,16 +32,17 @@ void PrintTo(const TextCase& c, std::ostream* out) { *out << c.remaining << " s"
 
 class CountdownText : public testing::TestWithParam<TextCase> {};
 
-TEST_P(CountdownText, TruncatesHoursAndMinutesAndRoundsSeconds) {
+TEST_P(CountdownText, CountsWholeSecondsLikeAClock) {
   EXPECT_EQ(ChestCountdownText(GetParam().remaining), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CountdownText,
                          testing::Values(TextCase{3725.4f, "1h 02m 05s"},
-                                         TextCase{3659.7f, "1h 00m 60s"},
-                                         TextCase{5.0f, "0h 00m 05s"}, TextCase{4.5f, "0h 00m 05s"},
-                                         TextCase{0.0f, "0h 00m 00s"},
-                                         TextCase{86399.9f, "23h 59m 60s"},
+                                         TextCase{3659.7f, "1h 00m 59s"},
+                                         TextCase{5.0f, "0h 00m 05s"}, TextCase{4.5f, "0h 00m 04s"},
+                                         TextCase{1.0f, "0h 00m 01s"}, TextCase{0.0f, "0h 00m 00s"},
+                                         TextCase{-3.0f, "0h 00m 00s"},
+                                         TextCase{86399.9f, "23h 59m 59s"},
                                          TextCase{36000.0f, "10h 00m 00s"}));
 
 constexpr std::uint64_t kNow = 638'500'000'000'000'000;  // a day in 2024

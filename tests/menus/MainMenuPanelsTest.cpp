@@ -113,7 +113,7 @@ TEST_F(MainMenuPanelsTest, TheNoticeShowsOnEveryEntryUntilAccepted) {
   EXPECT_TRUE(On("PrivacyPolicyPanel"));
 }
 
-TEST_F(MainMenuPanelsTest, TheEliteMissionPanelOpensOnceAndThePlayButtonStaysHidden) {
+TEST_F(MainMenuPanelsTest, TheEliteMissionPanelOpensOnceAndLaterBringsThePlayButtonBack) {
   run_.Store().SetInt(keys::kEliteMissionPanel, 1);
   MainMenuUI& menu = Enter();
   EXPECT_TRUE(On("EliteMissionPanel"));
@@ -125,7 +125,7 @@ TEST_F(MainMenuPanelsTest, TheEliteMissionPanelOpensOnceAndThePlayButtonStaysHid
   run_.Frames(2);
   EXPECT_FALSE(On("EliteMissionPanel")) << "opened again";
   EXPECT_TRUE(On("MainmenuPanel"));
-  EXPECT_FALSE(On("Play")) << "nothing shows the play button again during this visit";
+  EXPECT_TRUE(On("Play")) << "the main panel comes back ready to play";
 }
 
 TEST_F(MainMenuPanelsTest, WithoutTheFlagTheEliteMissionPanelStaysShut) {

@@ -9,7 +9,6 @@
 
 #include "GameTestEngine.h"
 #include "ResultText.h"
-#include "engine/ads/HouseAd.h"
 #include "engine/core/Engine.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/services/Cursor.h"
@@ -83,7 +82,6 @@ struct PanelCase {
 
 TEST_F(DesktopPlayTest, EveryPanelInFrontFreesThePointerAndEscapeLeavesItOpen) {
   ASSERT_NE(manager, nullptr);
-  engine::Ref<engine::Object> ad;
   const std::vector<PanelCase> cases = {
       {"settings", [](engine::Engine&, GameManager& m) { m.SettingOn(); },
        [](engine::Engine&, GameManager& m) { m.SetingBack(); }},
@@ -98,13 +96,6 @@ TEST_F(DesktopPlayTest, EveryPanelInFrontFreesThePointerAndEscapeLeavesItOpen) {
       {"no advert notice",
        [](engine::Engine&, GameManager& m) { m.AdsNotAvailable->SetActive(true); },
        [](engine::Engine&, GameManager& m) { m.AdsNotAvai(); }},
-      {"full-screen advert",
-       [&ad](engine::Engine& e, GameManager&) {
-         engine::Object& overlay = e.CreateObject("HouseAd");
-         overlay.AddComponent<engine::HouseAd>().placement = "FullScreen";
-         ad = overlay;
-       },
-       [&ad](engine::Engine& e, GameManager&) { e.Destroy(*ad); }},
   };
   for (const PanelCase& c : cases) {
     SCOPED_TRACE(c.name);

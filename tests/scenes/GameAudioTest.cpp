@@ -21,6 +21,7 @@
 #include "engine/host/HeadlessEngine.h"
 #include "engine/host/ObjectFinder.h"
 #include "game/SceneNames.h"
+#include "kit/FPSPlayer.h"
 #include "menus/MainMenuUI.h"
 #include "scenes/GameAudio.h"
 #include "scenes/Scenes.h"
@@ -94,6 +95,19 @@ TEST_F(GameAudioTest, TheMenuLoopsTheAmbienceAndItsButtonsClickForTheFilesLength
   }
   EXPECT_FALSE(menu.srcBtnClick->IsPlaying()) << "the click lasts its file's 0.05 s";
   EXPECT_FALSE(log.Contains("is not registered")) << "every clip the menu plays is a file";
+}
+
+TEST(GameSounds, TheHuntersPainAndTheAk47ShotAreShippedClips) {
+  engine::test::ScratchFolder save;
+  auto made =
+      engine::CreateHeadlessEngine(1, {save.Path(), TALLGRASS_DATA_DIR}, app::StoreOptions());
+  ASSERT_TRUE(made) << made.Error();
+  engine::Engine& engine = **made;
+  const engine::Result<void> registered = scenes::RegisterAll(engine);
+  ASSERT_TRUE(registered) << engine::test::ErrorOf(registered);
+  const auto& audio = engine.Get<engine::Audio>();
+  EXPECT_NE(audio.FindClip(kit::FPSPlayer().painBig), nullptr) << "the pain sound's clip";
+  EXPECT_NE(audio.FindClip("ShotAk47"), nullptr);
 }
 
 TEST_F(GameAudioTest, AnUnreadableSoundStopsTheStartNamingTheFile) {

@@ -174,7 +174,8 @@ class ScreenshotTest : public ::testing::Test {
     const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
     ASSERT_TRUE(done) << text << ": " << done.Error();
   }
-  // Level 1 in play with the controls switched off, facing `kind`'s copy 1 from `metres`.
+  // Level 1 in play with the controls out of sight (the play panel itself stays up, so the hunt
+  // still hears the player), facing `kind`'s copy 1 from `metres`.
   engine::Object& FaceAnimal(const std::string& kind, float metres) {
     game_.Store().SetInt(game::keys::kLevel, 1);
     game_.Engine().LoadScene("GamePlay");
@@ -182,7 +183,12 @@ class ScreenshotTest : public ::testing::Test {
     const std::string path = "Level1/" + AnimalTag(kind, 1);
     Command("teleport " + path + " " + std::to_string(metres));
     Command("aim " + path);
-    Find("Canvas").SetActive(false);
+    for (engine::Object* part : Find("Canvas").Children()) {
+      for (engine::Object* hidden :
+           part->Name() == "pnGamePlay" ? part->Children() : std::vector{part}) {
+        hidden->SetActive(false);
+      }
+    }
     game_.Frames(2);
     return Find(path);
   }
@@ -296,8 +302,8 @@ TEST_F(ScreenshotTest, TheWeaponInHandIsDrawnAndFlashesWhenItFires) {
   FaceAnimal("Cow", 12.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
-  hands.weapons[0]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
-  ASSERT_TRUE(hands.Select(0));
+  hands.weapons[1]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
+  ASSERT_TRUE(hands.Select(1));
   game_.Frames(2);
   engine::Object& pistol = Find("Player/mainCamTransform/PistolGun");
   engine::Object& model = Find("Player/mainCamTransform/PistolGun/PistolGunModel");
@@ -335,8 +341,8 @@ TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
   FaceAnimal("Stag", 40.0f);
   engine::Object& player = Find("Player");
   auto& hands = *player.GetComponent<kit::PlayerWeapons>();
-  hands.weapons[3]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
-  ASSERT_TRUE(hands.Select(3));
+  hands.weapons[4]->GetComponent<kit::WeaponBehavior>()->haveWeapon = true;
+  ASSERT_TRUE(hands.Select(4));
   game_.Frames(2);
   const auto& camera = *Find("Player/mainCamTransform").GetComponent<engine::Camera>();
   const float normal = camera.fieldOfView;
@@ -359,7 +365,8 @@ TEST_F(ScreenshotTest, TheSniperScopeNarrowsTheViewInsideABlackRing) {
 }
 
 TEST_F(ScreenshotTest, AThrownGrenadeIsDrawnAndGoesOffInAFireball) {
-  FaceAnimal("Cow", 14.0f);
+  // Far enough that the grenade lands short of the cow, in plain view.
+  FaceAnimal("Cow", 22.0f);
   game_.Store().SetInt(game::keys::kGrenade, 1);
   auto& hands = *Find("Player").GetComponent<kit::PlayerWeapons>();
   ASSERT_TRUE(hands.ThrowGrenade());

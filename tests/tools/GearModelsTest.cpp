@@ -44,7 +44,8 @@ TEST_P(WeaponModel, PointsAlongZWithTheMuzzleAtTheFrontEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeapon, WeaponModel,
-                         testing::Values(WeaponCase{"Pistol", 0.15f, 0.25f},
+                         testing::Values(WeaponCase{"Ak47", 0.8f, 1.0f},
+                                         WeaponCase{"Pistol", 0.15f, 0.25f},
                                          WeaponCase{"Mp5", 0.55f, 0.8f},
                                          WeaponCase{"M416", 0.8f, 1.0f},
                                          WeaponCase{"Sniper", 1.1f, 1.4f}),

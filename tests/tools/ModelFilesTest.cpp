@@ -76,9 +76,10 @@ std::vector<std::uint32_t> Indices(const tinygltf::Model& gltf, int index) {
 }
 
 TEST(ModelFiles, TheGameFindsEveryModelItNeeds) {
-  for (const char* name : {"Bear", "Cow", "Elephant", "Boar", "Lion", "Rhino", "Stag", "Wolf",
-                           "Pistol", "M416", "Mp5", "Sniper", "Grenade", "TreePine", "TreeOak",
-                           "TreeBirch", "RockBoulder", "RockSlab", "RockJagged"}) {
+  for (const char* name :
+       {"Bear",     "Cow",     "Elephant",  "Boar",        "Lion",     "Rhino",     "Stag",
+        "Wolf",     "Ak47",    "Pistol",    "M416",        "Mp5",      "Sniper",    "Grenade",
+        "TreePine", "TreeOak", "TreeBirch", "RockBoulder", "RockSlab", "RockJagged"}) {
     EXPECT_TRUE(std::filesystem::exists(tools::test::ModelFile(name))) << name;
   }
 }

@@ -98,18 +98,18 @@ struct SoundCase {
 
 // What each sound is for decides its length and level.
 const SoundCase kSounds[] = {
-    {"ShotPistol", 0.2, 0.8, -3, 0},      {"ShotM416", 0.3, 1.0, -3, 0},
-    {"ShotMp5", 0.2, 0.8, -3, 0},         {"ShotSniper", 0.8, 2.5, -3, 0},
-    {"Reload", 0.8, 2.5, -12, 0},         {"EmptyClick", 0.05, 0.4, -20, -2},
-    {"GrenadeBounce", 0.1, 0.6, -12, 0},  {"Explosion", 1.5, 4.0, -3, 0},
-    {"BearGrowl", 0.6, 3.0, -3, 0},       {"CowMoo", 0.6, 3.0, -3, 0},
-    {"ElephantTrumpet", 0.6, 3.0, -3, 0}, {"BoarGrunt", 0.3, 2.0, -3, 0},
-    {"LionRoar", 0.8, 3.5, -3, 0},        {"RhinoSnort", 0.3, 2.0, -3, 0},
-    {"StagBellow", 0.6, 3.0, -3, 0},      {"WolfHowl", 1.0, 4.0, -3, 0},
-    {"PlayerPain", 0.2, 1.2, -6, 0},      {"Footstep1", 0.08, 0.5, -20, -3},
-    {"Footstep2", 0.08, 0.5, -20, -3},    {"Footstep3", 0.08, 0.5, -20, -3},
-    {"Footstep4", 0.08, 0.5, -20, -3},    {"ButtonClick", 0.02, 0.3, -20, -2},
-    {"AmbientLoop", 5.0, 30.0, -36, -10},
+    {"ShotAk47", 0.3, 1.0, -3, 0},       {"ShotPistol", 0.2, 0.8, -3, 0},
+    {"ShotM416", 0.3, 1.0, -3, 0},       {"ShotMp5", 0.2, 0.8, -3, 0},
+    {"ShotSniper", 0.8, 2.5, -3, 0},     {"Reload", 0.8, 2.5, -12, 0},
+    {"EmptyClick", 0.05, 0.4, -20, -2},  {"GrenadeBounce", 0.1, 0.6, -12, 0},
+    {"Explosion", 1.5, 4.0, -3, 0},      {"BearGrowl", 0.6, 3.0, -3, 0},
+    {"CowMoo", 0.6, 3.0, -3, 0},         {"ElephantTrumpet", 0.6, 3.0, -3, 0},
+    {"BoarGrunt", 0.3, 2.0, -3, 0},      {"LionRoar", 0.8, 3.5, -3, 0},
+    {"RhinoSnort", 0.3, 2.0, -3, 0},     {"StagBellow", 0.6, 3.0, -3, 0},
+    {"WolfHowl", 1.0, 4.0, -3, 0},       {"PlayerPain", 0.2, 1.2, -6, 0},
+    {"Footstep1", 0.08, 0.5, -20, -3},   {"Footstep2", 0.08, 0.5, -20, -3},
+    {"Footstep3", 0.08, 0.5, -20, -3},   {"Footstep4", 0.08, 0.5, -20, -3},
+    {"ButtonClick", 0.02, 0.3, -20, -2}, {"AmbientLoop", 5.0, 30.0, -36, -10},
 };
 
 void PrintTo(const SoundCase& sound, std::ostream* out) { *out << sound.name; }
@@ -205,9 +205,10 @@ double Brightness(const std::vector<double>& s) {
 }
 
 TEST(SoundFiles, EveryWeaponHasItsOwnShot) {
-  const char* shots[] = {"ShotPistol", "ShotM416", "ShotMp5", "ShotSniper"};
-  for (std::size_t i = 0; i < 4; ++i) {
-    for (std::size_t j = i + 1; j < 4; ++j) {
+  const std::vector<const char*> shots = {"ShotAk47", "ShotPistol", "ShotM416", "ShotMp5",
+                                          "ShotSniper"};
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    for (std::size_t j = i + 1; j < shots.size(); ++j) {
       const Wav a = Read(SoundPath(shots[i]));
       const Wav b = Read(SoundPath(shots[j]));
       const double length = std::max(a.Seconds(), b.Seconds()) / std::min(a.Seconds(), b.Seconds());

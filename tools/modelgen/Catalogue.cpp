@@ -24,7 +24,7 @@ std::vector<tools::GeneratedFile> MakeAllModels(const KindClips& clips) {
     files.push_back({kind + ".glb", WriteGlb(make(found->second))});
   }
   for (Model (*make)() :
-       {MakePistol, MakeM416, MakeMp5, MakeSniper, MakeGrenade, MakeTreePine, MakeTreeOak,
+       {MakeAk47, MakePistol, MakeM416, MakeMp5, MakeSniper, MakeGrenade, MakeTreePine, MakeTreeOak,
         MakeTreeBirch, MakeRockBoulder, MakeRockSlab, MakeRockJagged}) {
     const Model model = make();
     files.push_back({model.name + ".glb", WriteGlb(model)});

@@ -7,6 +7,7 @@
 
 namespace modelgen {
 
+Model MakeAk47();
 Model MakePistol();
 Model MakeM416();
 Model MakeMp5();

@@ -11,6 +11,7 @@ namespace soundgen {
 
 std::vector<tools::GeneratedFile> MakeAllSounds() {
   const std::vector<std::pair<std::string, std::function<Signal()>>> sounds{
+      {"ShotAk47", ShotAk47},
       {"ShotPistol", ShotPistol},
       {"ShotM416", ShotM416},
       {"ShotMp5", ShotMp5},

@@ -7,6 +7,7 @@
 namespace soundgen {
 
 // Weapons (WeaponSounds.cpp).
+Signal ShotAk47();
 Signal ShotPistol();
 Signal ShotM416();
 Signal ShotMp5();

@@ -72,6 +72,12 @@ Signal MetalClick(double frequency, double decay, tools::Random& random) {
   return out;
 }
 
+// The AK-47: a heavy, throaty 7.62 mm bark, darker than the M416, with a long tail.
+Signal ShotAk47() {
+  return Shot({106, 0.75, 0.006, 1300, 0.06, 2400, 120, 50, 0.06, 0.9, 0.26, 1200, 0.38, 0.05, 2100,
+               0.14, 2.8});
+}
+
 // A 9 mm handgun: sharp and short with the slide's clack right after.
 Signal ShotPistol() {
   return Shot({101, 0.45, 0.004, 2000, 0.03, 3500, 180, 70, 0.03, 0.6, 0.12, 1800, 0.25, 0.05, 2800,
