@@ -36,9 +36,6 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   void Awake() override {
     if (engine::Object* placed = button.Get()) {
       layoutPosition_ = placed->GetTransform().Position();
-      if (const auto* rect = placed->GetComponent<engine::RectTransform>()) {
-        layoutAnchored_ = rect->anchored;
-      }
     }
     Self::Apply(static_cast<Self&>(*this));
   }
@@ -63,7 +60,7 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     const std::optional<glm::vec3> stored = StoredPosition(game::StoreOf(*this), kKeys);
     if (!stored) {
       if (placed) {
-        PlaceInLayout(*placed);
+        ReturnToLayout(*placed);
       }
       return;
     }
@@ -73,9 +70,6 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     ButtonPosition = *stored;
     if (placed) {
       placed->GetTransform().SetPosition(ButtonPosition);
-      // The layout pass would put an anchored control back at its layout place before it is
-      // hit-tested and drawn: where the player put it, it stays.
-      SetAnchored(*placed, false);
     }
   }
 
@@ -83,26 +77,17 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   MovableControl(const MovableControl&) = default;
 
  private:
-  // An anchored control goes where its anchors put it in this window (mirrored, say, for a
-  // left-handed player); one placed in pixels goes back to its pixels.
-  void PlaceInLayout(engine::Object& placed) const {
-    auto* rect = placed.GetComponent<engine::RectTransform>();
-    if (rect && layoutAnchored_) {
-      rect->anchored = true;
-      rect->LayOut(rect->ParentFrame());
-      return;
-    }
-    placed.GetTransform().SetPosition(layoutPosition_);
-  }
-
-  static void SetAnchored(engine::Object& placed, bool anchored) {
-    if (auto* rect = placed.GetComponent<engine::RectTransform>()) {
-      rect->anchored = anchored;
+  // An anchored control follows its anchors, also when the window changes size; any other goes
+  // back to where the scene put it.
+  void ReturnToLayout(engine::Object& placed) {
+    if (auto* rect = placed.GetComponent<engine::RectTransform>(); rect && rect->anchored) {
+      rect->ReturnToAnchors();
+    } else {
+      placed.GetTransform().SetPosition(layoutPosition_);
     }
   }
 
   glm::vec3 layoutPosition_{0.0f};
-  bool layoutAnchored_ = false;
 };
 
 }  // namespace controls

@@ -22,33 +22,42 @@ namespace {
 struct ControlPlace {
   const char* caption;
   glm::vec2 size;
-  glm::vec2 position;  // screen pixels, on the 1280 x 720 layout
+  glm::vec2 position;  // the centre, in pixels of the 1280 x 720 reference screen
 };
 
-// Clear of the HUD's own buttons and read-outs in the bottom-right corner. In the order of
-// game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump,
+constexpr float kReferenceWidth = 1280.0f;
+
+// Controls on the right half keep to the bottom-right corner and the others to the bottom-left,
+// so on a wide screen they stay under the thumbs rather than drift to the middle.
+ui::Placement PlaceOf(const ControlPlace& place) {
+  if (place.position.x > kReferenceWidth * 0.5f) {
+    return {place.size, {1.0f, 0.0f}, place.position - glm::vec2(kReferenceWidth, 0.0f)};
+  }
+  return {place.size, {0.0f, 0.0f}, place.position};
+}
+
+// In the order of game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump,
 // movement stick, reload, run, crouch, grenade.
 constexpr std::array<ControlPlace, game::keys::kControlButtons.size()> kPlaces = {{
-    {"Fire", {130.0f, 130.0f}, {1150.0f, 250.0f}},
-    {"Zoom", {90.0f, 90.0f}, {1010.0f, 320.0f}},
-    {"Swap", {90.0f, 90.0f}, {1180.0f, 390.0f}},
+    {"Fire", {130.0f, 130.0f}, {1150.0f, 170.0f}},
+    {"Zoom", {90.0f, 90.0f}, {1010.0f, 290.0f}},
+    {"Swap", {90.0f, 90.0f}, {1180.0f, 330.0f}},
     {"Pick up", {90.0f, 90.0f}, {880.0f, 380.0f}},
     {"Drop", {90.0f, 90.0f}, {880.0f, 270.0f}},
-    {"Jump", {100.0f, 100.0f}, {990.0f, 200.0f}},
+    {"Jump", {100.0f, 100.0f}, {990.0f, 100.0f}},
     {"Move", {220.0f, 220.0f}, {170.0f, 170.0f}},
-    {"Reload", {90.0f, 90.0f}, {1180.0f, 510.0f}},
+    {"Reload", {90.0f, 90.0f}, {1180.0f, 450.0f}},
     {"Run", {90.0f, 90.0f}, {370.0f, 100.0f}},
     {"Crouch", {90.0f, 90.0f}, {850.0f, 100.0f}},
-    {"Grenade", {90.0f, 90.0f}, {1060.0f, 470.0f}},
+    {"Grenade", {100.0f, 100.0f}, {1060.0f, 440.0f}},
 }};
 
 constexpr std::size_t kMovement = 6;
 
 engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::size_t index) {
   const ControlPlace& place = kPlaces[index];
-  engine::Image& face =
-      ui::AddPanel(engine, std::string(game::keys::kControlButtons[index].name), &parent,
-                   {place.size, {0.0f, 0.0f}, place.position}, ui::colours::kButton, 0.6f);
+  engine::Image& face = ui::AddPanel(engine, std::string(game::keys::kControlButtons[index].name),
+                                     &parent, PlaceOf(place), ui::colours::kButton, 0.6f);
   ui::AddLabel(engine, "Caption", &face.GetObject(), {place.size, {0.5f, 0.5f}, {0.0f, 0.0f}},
                place.caption, 22);
   return face.GetObject();

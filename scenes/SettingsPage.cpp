@@ -20,7 +20,8 @@ using ui::Placement;
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr std::size_t kSettingsPerColumn = 7;
-constexpr std::size_t kActionsPerColumn = 10;
+// Two columns of rows, the first one the longer.
+constexpr std::size_t kActionsPerColumn = (kit::kActionCount + 1) / 2;
 
 engine::Object& Page(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                      const std::string& heading) {
@@ -70,7 +71,7 @@ void AddBindingRows(engine::Engine& engine, engine::Object& page, menus::Setting
     const auto action = static_cast<kit::Action>(i);
     const std::string name(kit::ActionName(action));
     const float column = i < kActionsPerColumn ? -320.0f : 320.0f;
-    const float y = 240.0f - 46.0f * static_cast<float>(i % kActionsPerColumn);
+    const float y = 240.0f - 42.0f * static_cast<float>(i % kActionsPerColumn);
     ui::AddLabel(engine, name + "Caption", &page, {{220.0f, 40.0f}, kMiddle, {column - 180.0f, y}},
                  std::string(kit::ActionCaption(action)), 20);
     engine::Button& key = ui::detail::AddButton(engine, "BindKey" + name, &page,

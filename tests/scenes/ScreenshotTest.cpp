@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameTestEngine.h"
+#include "PictureChecks.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
@@ -20,6 +21,7 @@
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/BusyIndicator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -38,49 +40,8 @@ namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
 
-glm::vec3 Colour(std::uint32_t rgba) {
-  return glm::vec3(static_cast<float>((rgba >> 24) & 0xff), static_cast<float>((rgba >> 16) & 0xff),
-                   static_cast<float>((rgba >> 8) & 0xff)) /
-         255.0f;
-}
-
-// A rect of the picture in its own rows (from the top), clipped to it.
-struct Area {
-  int left, top, right, bottom;  // right and bottom excluded
-};
-
 // The screen rect (from the bottom) of a widget, shrunk by `inset` pixels, in picture rows.
-Area AreaOf(const engine::Rect& rect, int inset = 4) {
-  return {
-      static_cast<int>(rect.x) + inset, kSize.y - static_cast<int>(rect.y + rect.height) + inset,
-      static_cast<int>(rect.x + rect.width) - inset, kSize.y - static_cast<int>(rect.y) - inset};
-}
-
-glm::vec3 Mean(const engine::Picture& picture, const Area& area) {
-  glm::vec3 sum{0.0f};
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      sum += Colour(picture.At(x, y));
-      ++count;
-    }
-  }
-  return count ? sum / static_cast<float>(count) : sum;
-}
-
-// Share of the area's pixels for which `test` holds.
-template <class Test>
-float Share(const engine::Picture& picture, const Area& area, Test test) {
-  int hits = 0;
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      hits += test(Colour(picture.At(x, y))) ? 1 : 0;
-      ++count;
-    }
-  }
-  return count ? static_cast<float>(hits) / static_cast<float>(count) : 0.0f;
-}
+Area AreaOf(const engine::Rect& rect, int inset = 4) { return PictureArea(rect, kSize.y, inset); }
 
 std::size_t DistinctColours(const engine::Picture& picture) {
   std::set<std::uint32_t> colours;
@@ -90,19 +51,6 @@ std::size_t DistinctColours(const engine::Picture& picture) {
     }
   }
   return colours.size();
-}
-
-// Pixels that differ between two pictures of the same view.
-std::vector<glm::ivec2> Changed(const engine::Picture& with, const engine::Picture& without) {
-  std::vector<glm::ivec2> changed;
-  for (int y = 0; y < with.height; ++y) {
-    for (int x = 0; x < with.width; ++x) {
-      if (glm::length(Colour(with.At(x, y)) - Colour(without.At(x, y))) > 0.08f) {
-        changed.push_back({x, y});
-      }
-    }
-  }
-  return changed;
 }
 
 // The colour covering most of a mesh's surface.
@@ -210,6 +158,39 @@ TEST_F(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {
   EXPECT_GT(glm::length(button - beside), 0.1f) << "and it stands out from what is around it";
   // The caption is drawn on the face: lighter pixels inside the button.
   EXPECT_GT(Share(menu, AreaOf(RectOf("btn_Play")), [](glm::vec3 c) { return c.b > 0.8f; }), 0.01f);
+}
+
+TEST_F(ScreenshotTest, AWidgetTurnedAboutItsPivotIsDrawnTurned) {
+  engine::Engine& engine = game_.Engine();
+  engine::Object& canvas = engine.CreateObject("TurnCanvas");
+  canvas.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  engine::Object& bar = engine.CreateObject("Bar", &canvas);
+  bar.AddComponent<engine::RectTransform>().size = {400, 40, 0};
+  bar.GetTransform().SetPosition({640, 360, 0});
+  bar.GetTransform().SetEulerAngles({0, 0, 90});
+  bar.AddComponent<engine::Image>().color = {1.0f, 0.0f, 0.0f};
+  game_.Frames(1);
+  const engine::Picture turned = Shoot("turned-bar");
+  const auto red = [](glm::vec3 c) { return c.r > 0.9f && c.g < 0.1f && c.b < 0.1f; };
+  const Area upright{630, 180, 650, 540};  // along the screen's y, as the bar now lies
+  const Area across{460, 350, 820, 370};   // where it lay before it was turned
+  EXPECT_GT(Share(turned, upright, red), 0.95f);
+  EXPECT_LT(Share(turned, across, red), 0.2f);
+}
+
+TEST_F(ScreenshotTest, NothingIsPaintedOverAnAdvert) {
+  // An advert's view covering the screen, made before the level selection's busy indicator.
+  engine::Engine& engine = game_.Engine();
+  engine::Object& advert = engine.CreateObject("Advert");
+  advert.MarkPersistent();
+  advert.AddComponent<engine::RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  advert.AddComponent<engine::Image>().color = {0.0f, 0.0f, 1.0f};
+  OpenMainMenu();
+  engine.Get<engine::BusyIndicator>().Show(engine::BusyStyle::Large);
+  game_.Frames(1);
+  const engine::Picture picture = Shoot("advert-over-busy");
+  const auto blue = [](glm::vec3 c) { return c.b > 0.95f && c.r < 0.05f && c.g < 0.05f; };
+  EXPECT_EQ(Share(picture, {0, 0, kSize.x, kSize.y}, blue), 1.0f);
 }
 
 TEST_F(ScreenshotTest, TheLevelSelectionShowsOpenAndLockedLevels) {
