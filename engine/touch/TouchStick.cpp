@@ -70,13 +70,14 @@ void TouchStick::PlaceKnob() {
   if (!shown || !rect) {
     return;
   }
-  if (auto* knobRect = shown->GetComponent<RectTransform>()) {
-    knobRect->anchored = !finger_.has_value();
-  }
   const Rect area = rect->ScreenRect();
   const float reach = std::min(area.width, area.height) * 0.5f;
   const glm::vec2 at = rect->Centre() + value_ * reach;
+  // Set by the finger, the knob stays off its anchors until the finger lets go.
   shown->GetTransform().SetPosition({at.x, at.y, 0.0f});
+  if (auto* knobRect = shown->GetComponent<RectTransform>(); knobRect && !finger_) {
+    knobRect->ReturnToAnchors();
+  }
 }
 
 }  // namespace engine::touch
