@@ -10,6 +10,7 @@
 #include "engine/store/StoreModule.h"
 #include "engine/touch/Gamepad.h"
 #include "kit/FPSPlayer.h"
+#include "kit/LevelEnd.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerWeapons.h"
 #include "kit/WeaponBehavior.h"
@@ -105,6 +106,16 @@ void PadInput::Update() {
   auto* stored = GetEngine().Find<engine::StoreModule>();
   const Bindings& bindings =
       bindings_.Current(stored ? &stored->Store() : nullptr, GetEngine().GetLog());
+  if (!LevelEnd::HearsPlayer()) {
+    // A panel or an advert is up, or the level is over: the pad lets go, and what it presses
+    // now (A on a focused button, say) never reaches the hunt once it goes on.
+    LetGo(*input);
+    const PadReader read{*pad, bindings, heldBefore_};
+    for (std::size_t i = 0; i < kActionCount; ++i) {
+      heldBefore_[i] = read.Held(static_cast<Action>(i));
+    }
+    return;
+  }
   const glm::vec2 walk = Shaped(StickOf(*pad, bindings.Pad(Action::Walk)), deadZone, curve);
   const bool walking = walk != glm::vec2(0.0f);
   if (walking || walking_) {

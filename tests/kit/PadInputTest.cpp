@@ -11,11 +11,12 @@
 
 #include "GameTestEngine.h"
 #include "KitScene.h"
-#include "kit/PlayerWeapons.h"
 #include "engine/host/SdlPads.h"
 #include "engine/touch/Gamepad.h"
+#include "kit/LevelEnd.h"
 #include "kit/PadInput.h"
 #include "kit/PlayerInput.h"
+#include "kit/PlayerWeapons.h"
 
 namespace kittest {
 namespace {
@@ -23,6 +24,16 @@ namespace {
 using engine::touch::Gamepad;
 
 constexpr std::int16_t kFull = std::numeric_limits<std::int16_t>::max();
+
+// The level the hunt belongs to, live or covered by a panel as the test says.
+class SwitchedLevel : public engine::Behaviour<SwitchedLevel>, public kit::LevelEnd {
+ public:
+  static void Describe(engine::TypeBuilder<SwitchedLevel>& type) { type.Name("SwitchedLevel"); }
+  void Start() override { kit::LevelEnd::Register(*this); }
+  void GameOver() override {}
+  bool PlayIsLive() const override { return live; }
+  bool live = true;
+};
 
 // A player with only the pad as its control, and the host's pad feed over SDL's virtual pad.
 class VirtualPad : public ::testing::Test {
@@ -73,6 +84,9 @@ class VirtualPad : public ::testing::Test {
     game_.Frames(1);
   }
   Gamepad& Pad() { return game_.Engine().Get<Gamepad>(); }
+  SwitchedLevel& AddLevel() {
+    return game_.Engine().CreateObject("GameManager").AddComponent<SwitchedLevel>();
+  }
 
   kit::PlayerInput* input = nullptr;
 
@@ -187,5 +201,30 @@ TEST(PadRumble, AHitTakenAndAShotRumbleThePad) {
   EXPECT_FALSE(pad.TakeRumble());
 }
 
+TEST_F(VirtualPad, NothingReachesAHuntBehindAPanelAndHeldControlsTakeHoldAgainAfter) {
+  SwitchedLevel& level = AddLevel();
+  PlugIn();
+  level.live = false;
+  // A pressed on a focused button, the trigger pulled and both sticks pushed while paused.
+  Button(SDL_CONTROLLER_BUTTON_A, true);
+  Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, kFull);
+  Axis(SDL_CONTROLLER_AXIS_LEFTY, -kFull);
+  Axis(SDL_CONTROLLER_AXIS_RIGHTX, kFull);
+  Frame();
+  Frame();
+  EXPECT_FALSE(input->TakeJump());
+  EXPECT_FALSE(input->fire);
+  EXPECT_FLOAT_EQ(input->moveY, 0.0f);
+  EXPECT_EQ(input->TakeLook().x, 0.0f);
+
+  // The panel closes with everything still held: the press that closed it is no jump, what is
+  // held takes hold again.
+  level.live = true;
+  Frame();
+  EXPECT_FALSE(input->TakeJump());
+  EXPECT_TRUE(input->fire);
+  EXPECT_NEAR(input->moveY, 1.0f, 1e-3f);
+  EXPECT_GT(input->TakeLook().x, 0.0f);
+}
 }  // namespace
 }  // namespace kittest
