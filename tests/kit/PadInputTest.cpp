@@ -172,8 +172,9 @@ TEST(PadRumble, OnlyAPadWithMotorsIsAskedAndTheStrongerRequestWins) {
   pad.Rumble(0.8f, 0.1f);
   const auto asked = pad.TakeRumble();
   ASSERT_TRUE(asked);
-  EXPECT_FLOAT_EQ(asked->strength, 0.8f);
-  EXPECT_FLOAT_EQ(asked->seconds, 0.5f);
+  const Gamepad::RumbleRequest strongest = asked.value_or(Gamepad::RumbleRequest{});
+  EXPECT_FLOAT_EQ(strongest.strength, 0.8f);
+  EXPECT_FLOAT_EQ(strongest.seconds, 0.5f);
   EXPECT_FALSE(pad.TakeRumble()) << "taken once";
 }
 
@@ -196,7 +197,9 @@ TEST(PadRumble, AHitTakenAndAShotRumbleThePad) {
   field.Frames(1);
   const auto shot = pad.TakeRumble();
   ASSERT_TRUE(shot);
-  EXPECT_GT(hit->strength, shot->strength) << "a hit shakes harder than a shot";
+  EXPECT_GT(hit.value_or(Gamepad::RumbleRequest{}).strength,
+            shot.value_or(Gamepad::RumbleRequest{}).strength)
+      << "a hit shakes harder than a shot";
   field.Frames(1);
   EXPECT_FALSE(pad.TakeRumble());
 }
