@@ -11,6 +11,7 @@
 #include "engine/host/ObjectFinder.h"
 #include "engine/render/Camera.h"
 #include "engine/touch/TouchControls.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Preferences.h"
@@ -100,6 +101,13 @@ TEST_F(SettingsInPlay, AChangeInPlayTakesAtOnceAndSteppingBackUndoesIt) {
                   musicVolume * 0.5f);
   EXPECT_FLOAT_EQ(fire.alpha, fireAlpha * 0.5f);
   EXPECT_FLOAT_EQ(fire.GetObject().GetTransform().LossyScale().x, 1.5f);
+  const engine::RectTransform& fireRect = *fire.GetObject().GetComponent<engine::RectTransform>();
+  EXPECT_NEAR(fireRect.ScreenRect().width, 130.0f * 1.5f, 0.01f) << "mirrored, still grown";
+  // The layout after a change of window keeps the growth too.
+  game.Engine().Get<engine::EventSystem>().SetScreenSize({1600.0f, 900.0f});
+  game.Frames(2);
+  EXPECT_NEAR(fireRect.ScreenRect().width, 130.0f * 1.5f * 1.25f, 0.01f) << "in a bigger window";
+  game.Engine().Get<engine::EventSystem>().SetScreenSize({1280.0f, 720.0f});
 
   menus::PlayerSettings{}.Save(game.Store());
   game.Frames(2);
