@@ -83,6 +83,7 @@ struct Parsed {
   std::string screenshot;
   bool stats = false;
   bool gles = false;
+  bool touch = false;
   std::string seed = "1";
   engine::HeadlessOptions run;
   std::string saveFolder;
@@ -135,6 +136,8 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
       ->check(FileName());
   app.add_flag("--stats", parsed.stats, "Show frame time, draw calls and triangles");
   app.add_flag("--gles", parsed.gles, "Draw through OpenGL ES 3.0, as phones do");
+  app.add_flag("--touch", parsed.touch,
+               "Play the mouse as one finger on a touch screen (the left button touches)");
   app.add_option("--step", parsed.run.stepSeconds, "Unscaled seconds per frame (default 1/60)")
       ->type_name("SECONDS")
       ->check(FiniteFrom(0.0, false));
@@ -216,6 +219,7 @@ int RunCommandLine(int argc, const char* const* argv, const engine::Game& game,
     window.size = *ParseSize(parsed.size);
     window.stats = parsed.stats;
     window.context = parsed.gles ? engine::GlContext::Es30 : engine::GlContext::Core33;
+    window.touch = parsed.touch;
     if (!parsed.screenshot.empty()) {
       window.screenshot = parsed.screenshot;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Keyboard.h"
+#include "engine/touch/Gamepad.h"
 #include "game/GameManager.h"
 
 namespace game {
@@ -27,7 +28,11 @@ void DesktopPlay::Describe(engine::TypeBuilder<DesktopPlay>& type) {
 void DesktopPlay::Update() {
   engine::Engine& engine = GetEngine();
   const engine::Keyboard* keys = engine.Find<engine::Keyboard>();
-  if (manager && keys && keys->GetKeyDown(engine::Key::Escape)) {
+  const auto* pad = engine.Find<engine::touch::Gamepad>();
+  // The pad's Start is its Escape.
+  const bool pausePressed = (keys && keys->GetKeyDown(engine::Key::Escape)) ||
+                            (pad && pad->GetButtonDown(engine::touch::PadButton::Start));
+  if (manager && pausePressed) {
     // The pause panel closes with Escape only when nothing was opened over it.
     if (manager->PlayIsLive()) {
       manager->btn_pause();

@@ -1,7 +1,8 @@
 #pragma once
-/// What play with keyboard and mouse needs of the gameplay screen: Escape pauses and resumes,
-/// and the pointer is locked to the view only while the hunt is live, so every panel (pause,
-/// settings, briefing, the end panels, notices, a full-screen advert) gets a free pointer.
+/// What play with keyboard and mouse needs of the gameplay screen: Escape (or a pad's Start)
+/// pauses and resumes, and the pointer is locked to the view only while the hunt is live, so
+/// every panel (pause, settings, briefing, the end panels, notices, a full-screen advert) gets a
+/// free pointer.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

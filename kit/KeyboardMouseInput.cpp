@@ -1,86 +1,81 @@
 #include "kit/KeyboardMouseInput.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "engine/core/Engine.h"
 #include "engine/services/Keyboard.h"
 #include "engine/services/Mouse.h"
+#include "engine/store/StoreModule.h"
 #include "kit/PlayerInput.h"
 
 namespace kit {
 namespace {
 
-using engine::Key;
 using engine::Keyboard;
 using engine::Mouse;
-using engine::MouseButton;
 
-// The weapon slots of the top row, in the order of the player's weapons.
-constexpr std::array<Key, 5> kWeaponKeys = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
-                                            Key::Digit5};
+// The weapon slots, in the order of the player's weapons.
+constexpr std::array<Action, 5> kWeaponSlots = {Action::Weapon1, Action::Weapon2, Action::Weapon3,
+                                                Action::Weapon4, Action::Weapon5};
 
-bool Touched(const Keyboard& keys, std::initializer_list<Key> watched) {
-  for (Key key : watched) {
-    if (keys.GetKey(key) || keys.GetKeyUp(key)) {
-      return true;
+struct Desktop {
+  const Bindings& bindings;
+  const Keyboard* keys;
+  const Mouse* mouse;
+
+  bool Held(Action action) const { return kit::Held(bindings, action, keys, mouse); }
+  bool Pressed(Action action) const { return kit::Pressed(bindings, action, keys, mouse); }
+  bool Touched(Action action) const { return kit::Touched(bindings, action, keys, mouse); }
+  float Axis(Action positive, Action negative) const {
+    return (Held(positive) ? 1.0f : 0.0f) - (Held(negative) ? 1.0f : 0.0f);
+  }
+  // A held control that follows its keys or buttons while one of them is touched.
+  void Follow(Action action, bool& control) const {
+    if (Touched(action)) {
+      control = Held(action);
     }
   }
-  return false;
-}
+};
 
-float Axis(const Keyboard& keys, Key positive, Key negative) {
-  return (keys.GetKey(positive) ? 1.0f : 0.0f) - (keys.GetKey(negative) ? 1.0f : 0.0f);
-}
-
-// A held control that follows its keys while one of them is touched.
-void Follow(const Keyboard& keys, std::initializer_list<Key> watched, bool& control) {
-  if (Touched(keys, watched)) {
-    control = false;
-    for (Key key : watched) {
-      control = control || keys.GetKey(key);
-    }
+void Read(const Desktop& desktop, PlayerInput& input) {
+  if (desktop.Touched(Action::MoveForward) || desktop.Touched(Action::MoveBack) ||
+      desktop.Touched(Action::MoveLeft) || desktop.Touched(Action::MoveRight)) {
+    input.moveX = desktop.Axis(Action::MoveRight, Action::MoveLeft);
+    input.moveY = desktop.Axis(Action::MoveForward, Action::MoveBack);
   }
-}
-
-void Follow(const Mouse& mouse, MouseButton button, bool& control) {
-  if (mouse.GetButton(button) || mouse.GetButtonUp(button)) {
-    control = mouse.GetButton(button);
-  }
-}
-
-void ReadKeyboard(const Keyboard& keys, PlayerInput& input) {
-  if (Touched(keys, {Key::W, Key::A, Key::S, Key::D})) {
-    input.moveX = Axis(keys, Key::D, Key::A);
-    input.moveY = Axis(keys, Key::W, Key::S);
-  }
-  Follow(keys, {Key::LeftShift, Key::RightShift}, input.run);
-  Follow(keys, {Key::C}, input.crouch);
-  if (keys.GetKeyDown(Key::Space)) {
+  desktop.Follow(Action::Run, input.run);
+  desktop.Follow(Action::Crouch, input.crouch);
+  desktop.Follow(Action::Fire, input.fire);
+  desktop.Follow(Action::Zoom, input.zoom);
+  if (desktop.Pressed(Action::Jump)) {
     input.PressJump();
   }
-  if (keys.GetKeyDown(Key::R)) {
+  if (desktop.Pressed(Action::Reload)) {
     input.PressReload();
   }
-  if (keys.GetKeyDown(Key::G)) {
+  if (desktop.Pressed(Action::Grenade)) {
     input.PressGrenade();
   }
-  if (keys.GetKeyDown(Key::H)) {
+  if (desktop.Pressed(Action::Heal)) {
     input.PressHealthPack();
   }
-  if (keys.GetKeyDown(Key::T)) {
+  if (desktop.Pressed(Action::AutoFire)) {
     input.PressAutoFire();
   }
-  for (std::size_t slot = 0; slot < kWeaponKeys.size(); ++slot) {
-    if (keys.GetKeyDown(kWeaponKeys[slot])) {
+  if (desktop.Pressed(Action::NextWeapon)) {
+    input.ChangeWeapon(1);
+  }
+  if (desktop.Pressed(Action::PreviousWeapon)) {
+    input.ChangeWeapon(-1);
+  }
+  for (std::size_t slot = 0; slot < kWeaponSlots.size(); ++slot) {
+    if (desktop.Pressed(kWeaponSlots[slot])) {
       input.SelectWeapon(static_cast<std::int32_t>(slot));
     }
   }
 }
 
-void ReadMouse(const Mouse& mouse, float degreesPerPixel, PlayerInput& input) {
-  Follow(mouse, MouseButton::Left, input.fire);
-  Follow(mouse, MouseButton::Right, input.zoom);
+void ReadMotion(const Mouse& mouse, float degreesPerPixel, PlayerInput& input) {
   if (mouse.Motion() != glm::vec2(0.0f)) {
     input.Look(mouse.Motion() * degreesPerPixel);
   }
@@ -97,11 +92,14 @@ void KeyboardMouseInput::Update() {
   if (!input) {
     return;
   }
-  if (const Keyboard* keys = GetEngine().Find<Keyboard>()) {
-    ReadKeyboard(*keys, *input);
-  }
-  if (const Mouse* mouse = GetEngine().Find<Mouse>()) {
-    ReadMouse(*mouse, degreesPerPixel, *input);
+  engine::Engine& engine = GetEngine();
+  auto* stored = engine.Find<engine::StoreModule>();
+  const Bindings& bindings =
+      bindings_.Current(stored ? &stored->Store() : nullptr, engine.GetLog());
+  const Mouse* mouse = engine.Find<Mouse>();
+  Read({bindings, engine.Find<Keyboard>(), mouse}, *input);
+  if (mouse) {
+    ReadMotion(*mouse, degreesPerPixel, *input);
   }
 }
 

@@ -45,6 +45,7 @@ void PlayerMotor::Describe(engine::TypeBuilder<PlayerMotor>& type) {
       .Field("areaHalfSize", &PlayerMotor::areaHalfSize)
       .Field("areaCentre", &PlayerMotor::areaCentre)
       .Field("maxPitch", &PlayerMotor::maxPitch)
+      .Field("invertLook", &PlayerMotor::invertLook)
       .Field("mainCamTransform", &PlayerMotor::mainCamTransform);
 }
 
@@ -62,7 +63,7 @@ void PlayerMotor::Update() {
   }
   input->DropUnlessHeard();
   const glm::vec2 look = input->TakeLook();
-  ApplyLook(look.x, look.y);
+  ApplyLook(look.x, invertLook ? -look.y : look.y);
   if (mainCamTransform) {
     mainCamTransform->GetTransform().SetLocalPosition(
         {0.0f, input->crouch ? crouchEyeHeight : eyeHeight, 0.0f});

@@ -37,6 +37,8 @@ class PlayerMotor : public engine::Behaviour<PlayerMotor> {
   glm::vec3 areaCentre{0.0f};
   /// Steepest look up or down, degrees.
   float maxPitch = 85.0f;
+  /// Looking up and down the other way round (a player's setting), for every control.
+  bool invertLook = false;
   /// The camera: its local pitch is the look up and down.
   engine::Ref<engine::Object> mainCamTransform;
 

@@ -28,9 +28,11 @@
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
+#include "kit/PadInput.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
+#include "kit/TouchInput.h"
 #include "kit/WeaponBehavior.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScreen.h"
@@ -92,6 +94,8 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   player.AddComponent<engine::MinimapMarker>().icon = "Player";
   player.AddComponent<kit::PlayerInput>();
   player.AddComponent<kit::KeyboardMouseInput>();
+  player.AddComponent<kit::TouchInput>();
+  player.AddComponent<kit::PadInput>();
   auto& motor = player.AddComponent<kit::PlayerMotor>();
   motor.radius = kPlayerRadius;
   motor.height = kPlayerHeight;

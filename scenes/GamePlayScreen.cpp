@@ -6,6 +6,7 @@
 
 #include "ads/GoogleAllAds.h"
 #include "engine/core/Engine.h"
+#include "engine/touch/PadFocus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -18,7 +19,11 @@
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerWeapons.h"
+#include "kit/TouchInput.h"
+#include "menus/SettingsMenu.h"
 #include "scenes/MovableControls.h"
+#include "scenes/SettingsApplier.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -81,7 +86,8 @@ EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::
 // Returns the kill tally's display.
 engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                 GameManager& manager, game::MissionUI& briefing,
-                                kit::FPSPlayer& player, game::ScoreScript& rewards) {
+                                kit::FPSPlayer& player, game::ScoreScript& rewards,
+                                engine::Ref<engine::Object>& touchControls) {
   engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
 
@@ -105,7 +111,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Under Pause, clear of the fire controls lower down the right.
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -110.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
-  AddPlayControls(engine, controls);
+  touchControls = AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");
@@ -253,6 +259,8 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
                                    game::MissionUI& briefing, game::ScoreScript& rewards,
                                    game::Statistics& readouts, kit::FPSPlayer& player) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  // A pad moves a focus between the buttons of the panel over the hunt and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>().onlyWhileFrozen = true;
 
   // The pain tint lies under every control and lets touches through.
   engine::Image& pain = ui::AddPanel(engine, "painFadeObj", &canvas, ui::kFill, ui::Look::Pain);
@@ -260,11 +268,21 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   pain.GetObject().SetActive(false);
   player.painFadeObj = pain.GetObject();
 
-  engine::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
+  engine::Ref<engine::Object> touchControls;
+  engine::Text& tally =
+      BuildPlayControls(engine, canvas, manager, briefing, player, rewards, touchControls);
   engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
   BuildEndPanels(engine, canvas, manager, readouts);
   BuildSettingsPanels(engine, canvas, manager);
+  menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
+  ui::AddButton(engine, manager.settingPanel.Get(), Row(4), "Options", options,
+                &menus::SettingsMenu::OptionsOn);
   BuildBriefing(engine, canvas, briefing);
+
+  auto& settings = canvas.AddComponent<SettingsApplier>();
+  settings.player = player.GetObject();
+  settings.hud = manager.pnGamePlay;
+  settings.touchControls = touchControls;
 
   // Shown while the level is set up; the manager switches it off when play begins.
   engine::Object& wait = Overlay(engine, "pnPleaseWait", canvas, "Please wait", true);

@@ -190,21 +190,15 @@ void ScopeView::Describe(engine::TypeBuilder<ScopeView>& type) {
       .Field("camera", &ScopeView::camera)
       .Field("hands", &ScopeView::hands)
       .Field("overlay", &ScopeView::overlay)
-      .Field("zoomedFieldOfView", &ScopeView::zoomedFieldOfView);
-}
-
-void ScopeView::Start() {
-  if (camera) {
-    normalFieldOfView_ = camera->fieldOfView;
-  }
-  Update();
+      .Field("zoomedFieldOfView", &ScopeView::zoomedFieldOfView)
+      .Field("normalFieldOfView", &ScopeView::normalFieldOfView);
 }
 
 void ScopeView::Update() {
   const kit::WeaponBehavior* weapon = hands ? hands->Current() : nullptr;
   const bool zoomed = weapon && weapon->zoomed;
   if (camera) {
-    camera->fieldOfView = zoomed ? zoomedFieldOfView : normalFieldOfView_;
+    camera->fieldOfView = zoomed ? zoomedFieldOfView : normalFieldOfView;
   }
   if (overlay && overlay->ActiveSelf() != zoomed) {
     overlay->SetActive(zoomed);

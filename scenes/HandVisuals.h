@@ -69,21 +69,20 @@ class BlastGlow : public engine::Behaviour<BlastGlow> {
 };
 
 /// On the player's camera: while the weapon in hand is zoomed, narrows the camera's field of
-/// view to `zoomedFieldOfView` and shows `overlay` (the scope's ring and cross hairs).
+/// view to `zoomedFieldOfView` and shows `overlay` (the scope's ring and cross hairs); else the
+/// camera has `normalFieldOfView`.
 class ScopeView : public engine::Behaviour<ScopeView> {
  public:
   engine::Ref<engine::Camera> camera;
   engine::Ref<kit::PlayerWeapons> hands;
   engine::Ref<engine::Object> overlay;
   float zoomedFieldOfView = 12.0f;
+  /// The field of view out of the scope (the player's setting), degrees.
+  float normalFieldOfView = 60.0f;
 
   static void Describe(engine::TypeBuilder<ScopeView>& type);
 
-  void Start() override;
   void Update() override;
-
- private:
-  float normalFieldOfView_ = 60.0f;
 };
 
 /// A gun of the player's, with the name of the model it shows in hand and of the clip its shots

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/touch/PadFocus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/LevelSelection.h"
 #include "scenes/GameAudio.h"
+#include "scenes/SettingsApplier.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -60,6 +62,9 @@ engine::Object& BuildStartDialog(engine::Engine& engine, engine::Object& panel,
 
 void BuildLevelSelection(engine::Engine& engine, std::size_t levelCount) {
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  // A pad moves a focus between the screen's buttons and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>();
+  canvas.AddComponent<SettingsApplier>();
   engine::Object& panel =
       ui::AddPanel(engine, "LevelPanel", &canvas, ui::kFill, ui::Look::Backdrop).GetObject();
   ui::AddLabel(engine, "Heading", &panel, {{800.0f, 90.0f}, {0.5f, 1.0f}, {0.0f, -80.0f}},

@@ -8,6 +8,7 @@
 #include "ads/GoogleAllAds.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/touch/PadFocus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,8 +16,11 @@
 #include "menus/DeductionMoney.h"
 #include "menus/MainMenuUI.h"
 #include "menus/MenuSettings.h"
+#include "menus/SettingsMenu.h"
 #include "scenes/GameAudio.h"
 #include "scenes/MovableControls.h"
+#include "scenes/SettingsApplier.h"
+#include "scenes/SettingsPage.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -357,12 +361,18 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   menu.Watch3DoBjectsCamera = engine.CreateObject("Watch3DoBjectsCamera");
 
   engine::Object& canvas = ui::AddGroup(engine, "Canvas", nullptr, ui::kFill);
+  // A pad moves a focus between the screen's buttons and presses them.
+  canvas.AddComponent<engine::touch::PadFocus>();
   BuildMainPanel(engine, canvas, menu);
   BuildCounters(engine, canvas, menu);
   BuildShop(engine, canvas, menu, wallet);
   BuildInventory(engine, canvas, menu, wallet);
   BuildDailyBonus(engine, canvas, menu, settings.chestWaitMilliseconds);
   BuildSmallPanels(engine, canvas, menu);
+  menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
+  ui::AddButton(engine, menu.settingPanel.Get(), Row(4), "Options", options,
+                &menus::SettingsMenu::OptionsOn);
+  canvas.AddComponent<SettingsApplier>();
   BuildPopUps(engine, canvas, menu);
   BuildPrivacyNotice(engine, canvas, menu);
 

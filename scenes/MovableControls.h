@@ -8,10 +8,19 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace kit {
+class TouchInput;
+}
+
 namespace scenes {
 
-/// Adds the gameplay screen's controls under `parent`, each with its restore component.
-void AddPlayControls(engine::Engine& engine, engine::Object& parent);
+/// Adds the gameplay screen's controls under `parent` in a group "TouchControls" that shows and
+/// hides with the touch controls (the last input used, or the setting that pins them): beneath
+/// them the free screen that looks around, then each control with its restore component and
+/// its touch stick or button, which `input` reads.
+/// Returns the group.
+engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
+                                kit::TouchInput& input);
 /// Adds a draggable copy of each control under `panel` (a full-screen customisation panel),
 /// and its "ResetLayout" button.
 void AddControlCopies(engine::Engine& engine, engine::Object& panel);

@@ -19,13 +19,14 @@
 
 namespace engine {
 
-const std::array<std::pair<std::string_view, ScriptCommands::Command>, 10>
+const std::array<std::pair<std::string_view, ScriptCommands::Command>, 11>
     ScriptCommands::kCommands = {{
         {"frames", &ScriptCommands::Frames},
         {"wait", &ScriptCommands::Wait},
         {"click", &ScriptCommands::Click},
         {"drag", &ScriptCommands::Drag},
         {"key", &ScriptCommands::Key},
+        {"touch", &ScriptCommands::Touch},
         {"set", &ScriptCommands::Set},
         {"call", &ScriptCommands::Call},
         {"expect", &ScriptCommands::Expect},

@@ -46,7 +46,7 @@ class ScriptCommands {
  private:
   using Command = void (ScriptCommands::*)(ScriptLine&);
   // The built-in commands, by name.
-  static const std::array<std::pair<std::string_view, Command>, 10> kCommands;
+  static const std::array<std::pair<std::string_view, Command>, 11> kCommands;
 
   // Arguments.
   std::string_view Word(ScriptLine& line, std::string_view what);
@@ -69,6 +69,7 @@ class ScriptCommands {
   void Click(ScriptLine& line);
   void Drag(ScriptLine& line);
   void Key(ScriptLine& line);
+  void Touch(ScriptLine& line);
   void Set(ScriptLine& line);
   void Call(ScriptLine& line);
   void Expect(ScriptLine& line);

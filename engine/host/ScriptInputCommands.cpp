@@ -1,4 +1,4 @@
-// The commands that act as the player's fingers and keys: click, drag and key.
+// The commands that act as the player's fingers and keys: click, drag, key and touch.
 
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/ScriptCommands.h"
 #include "engine/services/Keyboard.h"
+#include "engine/touch/TouchControls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +18,8 @@ namespace {
 
 // Scripts touch the screen as a phone player does: with the first finger.
 constexpr std::int32_t kScriptPointer = 1;
+// Script fingers are numbered as a phone numbers its touches, up to ten at once.
+constexpr std::int32_t kMostFingers = 10;
 // A drag is a press, this many moves along a straight line, and a release, a frame each.
 constexpr int kDragMoves = 4;
 
@@ -123,6 +126,41 @@ void ScriptCommands::Key(ScriptLine& line) {
   keyboard.Press(*key);
   Step(1);
   keyboard.Release(*key);
+  Step(1);
+}
+
+// touch down ID X Y | touch move ID X Y | touch up ID: one finger of the touch screen, fed
+// through the same path as the device's, a frame each.
+void ScriptCommands::Touch(ScriptLine& line) {
+  const std::string_view what = Word(line, "down, move or up");
+  const std::int32_t finger = IntArgument(Word(line, "ID"), "ID");
+  if (finger < 1 || finger > kMostFingers) {
+    Fail("a finger ID is 1 to " + std::to_string(kMostFingers) + ", found " +
+         std::to_string(finger));
+  }
+  auto& touches = Module<touch::TouchControls>("TouchControls");
+  if (what == "up") {
+    NoMore(line);
+    if (!touches.IsDown(finger)) {
+      Fail("finger " + std::to_string(finger) + " is not down");
+    }
+    touches.FingerUp(finger);
+    Step(1);
+    return;
+  }
+  if (what != "down" && what != "move") {
+    Fail("expected touch down, move or up, found " + Quoted(what));
+  }
+  const glm::vec2 at{FloatArgument(Word(line, "X"), "X"), FloatArgument(Word(line, "Y"), "Y")};
+  NoMore(line);
+  if (what == "down") {
+    touches.FingerDown(finger, at);
+  } else {
+    if (!touches.IsDown(finger)) {
+      Fail("finger " + std::to_string(finger) + " is not down");
+    }
+    touches.FingerMove(finger, at);
+  }
   Step(1);
 }
 

@@ -5,10 +5,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/host/SdlKeys.h"
+#include "engine/host/SdlPads.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/Cursor.h"
 #include "engine/services/Keyboard.h"
 #include "engine/services/Mouse.h"
+#include "engine/touch/TouchControls.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -94,12 +96,20 @@ void SdlWindow::SetPointerLocked(bool locked) {
   SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }
 
-WindowEvents::WindowEvents(Engine& engine, SdlWindow& window) : engine_(engine), window_(window) {}
+WindowEvents::WindowEvents(Engine& engine, SdlWindow& window, bool mouseIsFinger)
+    : engine_(engine),
+      window_(window),
+      mouseIsFinger_(mouseIsFinger),
+      pads_(std::make_unique<SdlPads>(engine)) {}
+
+WindowEvents::~WindowEvents() = default;
 
 void WindowEvents::RunPhase(Phase, const GameTime&) {
   Pump();
+  pads_->Rumble();
+  // A mouse played as a finger must stay free to touch the screen.
   if (const Cursor* cursor = engine_.Find<Cursor>();
-      cursor && cursor->IsLocked() != pointerLocked_) {
+      cursor && !mouseIsFinger_ && cursor->IsLocked() != pointerLocked_) {
     pointerLocked_ = cursor->IsLocked();
     window_.SetPointerLocked(pointerLocked_);
     // A button held as the pointer is freed (fire, zoom) must not stay held in the game.
@@ -124,8 +134,106 @@ void WindowEvents::WaitForFocus() {
   }
 }
 
+namespace {
+
+// Finger 1 is the mouse played as a finger; a touch screen's fingers follow it.
+constexpr std::int32_t kMouseFinger = 1;
+
+bool IsMouse(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// SDL also reports each touch as a mouse event; the touch itself is what counts.
+bool FromTouch(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return event.button.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEMOTION:
+      return event.motion.which == SDL_TOUCH_MOUSEID;
+    case SDL_MOUSEWHEEL:
+      return event.wheel.which == SDL_TOUCH_MOUSEID;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void WindowEvents::HandleFinger(const void* raw) {
+  const SDL_TouchFingerEvent& finger = static_cast<const SDL_Event*>(raw)->tfinger;
+  auto* touches = engine_.Find<touch::TouchControls>();
+  if (!touches) {
+    return;
+  }
+  // SDL places fingers in 0..1 of the window from the top-left; the UI counts drawable pixels
+  // from the bottom-left.
+  const glm::vec2 size = glm::vec2(window_.DrawableSize());
+  const glm::vec2 at{finger.x * size.x, (1.0f - finger.y) * size.y};
+  if (finger.type == SDL_FINGERDOWN) {
+    std::int32_t number = kMouseFinger + 1;
+    for (const auto& [id, taken] : fingers_) {
+      number = std::max(number, taken + 1);
+    }
+    fingers_[finger.fingerId] = number;
+    touches->FingerDown(number, at);
+    return;
+  }
+  const auto known = fingers_.find(finger.fingerId);
+  if (known == fingers_.end()) {
+    return;
+  }
+  if (finger.type == SDL_FINGERMOTION) {
+    touches->FingerMove(known->second, at);
+  } else {
+    touches->FingerUp(known->second);
+    fingers_.erase(known);
+  }
+}
+
+void WindowEvents::HandleMouseFinger(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  auto* touches = engine_.Find<touch::TouchControls>();
+  if (!touches) {
+    return;
+  }
+  const glm::vec2 scale = glm::vec2(window_.DrawableSize()) / glm::vec2(window_.WindowSize());
+  const float height = static_cast<float>(window_.DrawableSize().y);
+  const auto toScreen = [&](int x, int y) {
+    return glm::vec2(static_cast<float>(x) * scale.x,
+                     height - (static_cast<float>(y) + 0.5f) * scale.y);
+  };
+  if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+    touches->FingerDown(kMouseFinger, toScreen(event.button.x, event.button.y));
+  } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
+    touches->FingerUp(kMouseFinger);
+  } else if (event.type == SDL_MOUSEMOTION) {
+    touches->FingerMove(kMouseFinger, toScreen(event.motion.x, event.motion.y));
+  }
+}
+
 void WindowEvents::Handle(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  if (pads_->Handle(event) || FromTouch(event)) {
+    return;
+  }
+  if (event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+      event.type == SDL_FINGERUP) {
+    HandleFinger(raw);
+    return;
+  }
+  if (mouseIsFinger_ && IsMouse(event)) {
+    HandleMouseFinger(raw);
+    return;
+  }
   EventSystem* events = engine_.Find<EventSystem>();
   // The UI counts pixels of the drawable from the bottom; SDL counts window units from the top.
   const auto toScreen = [this](int x, int y) {

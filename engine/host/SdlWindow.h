@@ -3,6 +3,7 @@
 /// vsync, resizable, F11 for fullscreen.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ namespace engine {
 
 class Engine;
 class Renderer;
+class SdlPads;
 
 /// The OpenGL a window draws with; the renderer runs the same on both.
 enum class GlContext : std::uint8_t {
@@ -58,10 +60,15 @@ class SdlWindow {
 /// pointer is locked, its buttons, wheel and relative motion go to the Mouse module instead
 /// (and freeing it lets go of held buttons). The host also pumps before each frame, so the
 /// event system, the keyboard and the mouse (added before this module) deliver the input in
-/// the same frame.
+/// the same frame. Fingers on a touch screen go to the touch controls, each numbered from 2
+/// while it is down; with `mouseIsFinger` the mouse is finger 1 instead (its left button the
+/// touch) and the pointer is never locked. Game controllers feed the Gamepad (see SdlPads).
 class WindowEvents final : public Module {
  public:
-  WindowEvents(Engine& engine, SdlWindow& window);
+  WindowEvents(Engine& engine, SdlWindow& window, bool mouseIsFinger);
+  ~WindowEvents() override;
+  WindowEvents(const WindowEvents&) = delete;
+  WindowEvents& operator=(const WindowEvents&) = delete;
 
   PhaseSet Phases() const override { return {Phase::Input}; }
   void RunPhase(Phase phase, const GameTime& time) override;
@@ -74,9 +81,15 @@ class WindowEvents final : public Module {
 
  private:
   void Handle(const void* event);
+  void HandleFinger(const void* event);
+  void HandleMouseFinger(const void* event);
 
   Engine& engine_;
   SdlWindow& window_;
+  const bool mouseIsFinger_;
+  std::unique_ptr<SdlPads> pads_;
+  // SDL's finger ids to the touch controls' finger numbers.
+  std::map<std::int64_t, std::int32_t> fingers_;
   bool unfocused_ = false;
   bool pointerLocked_ = false;
 };

@@ -16,6 +16,8 @@
 #include "engine/services/WallClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StoreModule.h"
+#include "engine/touch/Gamepad.h"
+#include "engine/touch/TouchControls.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -29,6 +31,11 @@ Result<void> AddStandardModules(Engine& engine, Backends backends) {
   }
   (*opened)->SetCommittedHook(std::move(backends.store.committed));
   engine.AddModule(std::make_unique<StoreModule>(std::move(*opened)));
+  // The pad and the fingers decide which controls show before the event system hit-tests
+  // this frame's touches.
+  engine.AddModule(std::make_unique<touch::Gamepad>());
+  engine.AddModule(
+      std::make_unique<touch::TouchControls>(engine, touch::InputDevice::KeyboardMouse));
   engine.AddModule(std::make_unique<EventSystem>(engine));
   engine.AddModule(std::make_unique<Keyboard>());
   engine.AddModule(std::make_unique<Mouse>());

@@ -53,10 +53,10 @@ struct Backends {
 
 /// Adds the standard modules to `engine`, in this order: the store opened in
 /// `backends.store.folder` (first, so its quit hook commits before any other module shuts
-/// down), UI events, keyboard, mouse, cursor, audio, link opener, network, busy indicator, clock,
-/// assets, physics, navigation (cached in "navcache" under the store folder) and ads. Fails with
-/// one line saying why the store could not be opened (another game process holds the folder,
-/// say); then no module was added.
+/// down), the gamepad, the touch controls, UI events, keyboard, mouse, cursor, audio, link opener,
+/// network, busy indicator, clock, assets, physics, navigation (cached in "navcache" under the
+/// store folder) and ads. Fails with one line saying why the store could not be opened (another
+/// game process holds the folder, say); then no module was added.
 Result<void> AddStandardModules(Engine& engine, Backends backends);
 
 }  // namespace engine

@@ -77,7 +77,7 @@ class WindowedPlatform final : public HostPlatform {
     }
     renderer_ = &engine.AddModule(std::move(*renderer));
     renderer_->SetStatsShown(options_.stats);
-    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
+    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_, options_.touch));
     engine.AddModule(std::make_unique<LostDisplayCommit>(engine, err_, programName_));
     return {};
   }

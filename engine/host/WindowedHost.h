@@ -22,6 +22,8 @@ struct WindowOptions {
   bool stats = false;
   /// The OpenGL the window asks for.
   GlContext context = GlContext::Core33;
+  /// The mouse plays as one finger on a touch screen, to try the touch controls on a desktop.
+  bool touch = false;
 };
 
 /// Frames of the real clock are clamped to this many seconds, so a stall (a breakpoint, a

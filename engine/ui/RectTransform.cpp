@@ -91,14 +91,10 @@ void RectTransform::LayOut(const Rect& frame, float uiScale) {
       origin + glm::vec2(anchorMax) * span + glm::vec2(offsetMax) * uiScale;
   const glm::vec2 extent = glm::max(upperRight - lowerLeft, glm::vec2(0.0f));
   Transform& transform = GetTransform();
-  // Size is before scale: divide the scale back out (a zero scale keeps the old size).
-  const glm::vec3 scale = glm::abs(transform.LossyScale());
-  if (scale.x > 0.0f) {
-    size.x = extent.x / scale.x;
-  }
-  if (scale.y > 0.0f) {
-    size.y = extent.y / scale.y;
-  }
+  // The anchors give the size before scale: a scaled rect (a HUD scale setting) grows about
+  // its pivot and keeps that growth through every layout.
+  size.x = extent.x;
+  size.y = extent.y;
   const glm::vec2 at = lowerLeft + glm::vec2(pivot) * extent;
   transform.SetPosition({at, transform.Position().z});
   laidOut_ = LaidOut{frame,     uiScale,   anchorMin, anchorMax,

@@ -15,12 +15,15 @@
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/SdlWindow.h"
 #include "engine/render/Renderer.h"
+#include "engine/touch/TouchButton.h"
+#include "engine/touch/TouchControls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawList.h"
 #include "game/StoreKeys.h"
+#include "menus/PlayerSettings.h"
 #include "scenes/Scenes.h"
 
 namespace scenes::test {
@@ -153,10 +156,23 @@ TEST_P(ScreenSizeShots, AControlDraggedOnTheCustomisationPanelIsDrawnWhereItWasD
   EXPECT_LT(glm::distance(DrawnCentre(copy), to), nearby) << "on the panel";
 
   game_.Store().SetInt(game::keys::kLevel, 1);
+  // The on-screen controls pinned on: the pointer so far was the mouse, which hides them.
+  menus::PlayerSettings settings = menus::PlayerSettings::Load(game_.Store());
+  settings.showTouchControls = engine::touch::ShowTouchControls::Always;
+  settings.Save(game_.Store());
   game_.Engine().LoadScene("GamePlay");
   game_.Seconds(1.0);
   Shoot("level1-dragged");
-  EXPECT_LT(glm::distance(DrawnCentre(Find("Canvas/pnGamePlay/Fire")), to), nearby) << "in play";
+  engine::Object& fire = Find("Canvas/pnGamePlay/TouchControls/Fire");
+  const glm::vec2 drawn = DrawnCentre(fire);
+  EXPECT_LT(glm::distance(drawn, to), nearby) << "in play";
+  // A finger where the button is drawn holds it.
+  auto& touches = game_.Engine().Get<engine::touch::TouchControls>();
+  touches.FingerDown(1, drawn);
+  game_.Frames(1);
+  EXPECT_TRUE(fire.GetComponent<engine::touch::TouchButton>()->Held()) << "touched where drawn";
+  touches.FingerUp(1);
+  game_.Frames(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeShots,

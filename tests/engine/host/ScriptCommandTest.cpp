@@ -35,7 +35,7 @@ TEST_F(ScriptCommandTest, ScriptMistakesAreReportedLikeFailures) {
   };
   const Case cases[] = {
       {"jump 3",
-       "unknown command 'jump'; commands: frames, wait, click, drag, key, set, call, "
+       "unknown command 'jump'; commands: frames, wait, click, drag, key, touch, set, call, "
        "expect, dump, network"},
       {"frames", "missing N"},
       {"frames 2 3", "unexpected '3' at the end of the line"},
@@ -262,12 +262,14 @@ TEST_F(ScriptCommandTest, AGamesOwnCommandsRunBesideTheBuiltInOnes) {
   EXPECT_EQ(withGame.Run("light Fire\nexpect active Fire\n", "camp.tgs").message, "");
   EXPECT_EQ(withGame.Run("frames 1\nlight\n", "camp.tgs").message,
             "camp.tgs:2: light takes one NAME");
-  EXPECT_EQ(withGame.Run("douse Fire\n", "camp.tgs").message,
-            "camp.tgs:1: unknown command 'douse'; commands: frames, wait, click, drag, key, set, "
-            "call, expect, dump, network, light");
-  EXPECT_EQ(Failure("light Fire"),
-            "lodge.tgs:1: unknown command 'light'; commands: frames, wait, click, drag, key, set, "
-            "call, expect, dump, network")
+  EXPECT_EQ(
+      withGame.Run("douse Fire\n", "camp.tgs").message,
+      "camp.tgs:1: unknown command 'douse'; commands: frames, wait, click, drag, key, touch, set, "
+      "call, expect, dump, network, light");
+  EXPECT_EQ(
+      Failure("light Fire"),
+      "lodge.tgs:1: unknown command 'light'; commands: frames, wait, click, drag, key, touch, set, "
+      "call, expect, dump, network")
       << "a runner without the game's commands";
 }
 
