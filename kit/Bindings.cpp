@@ -30,7 +30,7 @@ constexpr std::array<ActionNames, kActionCount> kActions = {{
     {"Reload", "Reload"},
     {"Grenade", "Throw grenade"},
     {"Heal", "Use health pack"},
-    {"AutoFire", "Auto-fire on and off"},
+    {"AutoFire", "Auto-fire"},
     {"Fire", "Fire"},
     {"Zoom", "Aim through scope"},
     {"NextWeapon", "Next weapon"},

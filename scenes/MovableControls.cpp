@@ -65,8 +65,8 @@ engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::
 
 // The stick's thumb, under the finger that steers; it lets touches through to the stick.
 void AddKnob(engine::Engine& engine, engine::Object& stick, engine::touch::TouchStick& steer) {
-  engine::Image& knob = ui::AddPanel(engine, "Knob", &stick, {{80.0f, 80.0f}, {0.5f, 0.5f}, {}},
-                                     ui::colours::kCaption, 0.5f);
+  engine::Image& knob =
+      ui::AddPanel(engine, "Knob", &stick, {{80.0f, 80.0f}, {0.5f, 0.5f}, {}}, ui::Look::Knob);
   knob.raycastTarget = false;
   steer.knob = knob.GetObject();
 }
@@ -88,8 +88,7 @@ engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
   // Drawn first, so every other widget of the screen, and each control, lies above the free
   // screen.
   group.SetSiblingIndex(0);
-  engine::Image& free =
-      ui::AddPanel(engine, "TouchLook", &group, ui::kFill, ui::colours::kDark, 0.0f);
+  engine::Image& free = ui::AddPanel(engine, "TouchLook", &group, ui::kFill, ui::Look::TouchArea);
   input.look = free.GetObject().AddComponent<engine::touch::TouchLook>();
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
     engine::Object& control = AddControl(engine, group, i);

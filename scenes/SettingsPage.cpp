@@ -26,8 +26,9 @@ constexpr std::size_t kActionsPerColumn = (kit::kActionCount + 1) / 2;
 engine::Object& Page(engine::Engine& engine, const std::string& name, engine::Object& canvas,
                      const std::string& heading) {
   engine::Object& panel =
-      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 1.0f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 70.0f}, kTop, {0.0f, -50.0f}}, heading, 44);
+      ui::AddPanel(engine, name, &canvas, ui::kFill, ui::Look::Page).GetObject();
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 70.0f}, kTop, {0.0f, -50.0f}}, heading,
+               ui::Type::Heading);
   panel.SetActive(false);
   return panel;
 }
@@ -46,7 +47,7 @@ void AddSettingRows(engine::Engine& engine, engine::Object& page, menus::Setting
     const float column = i < kSettingsPerColumn ? -300.0f : 300.0f;
     const float y = 200.0f - 58.0f * static_cast<float>(i % kSettingsPerColumn);
     ui::AddLabel(engine, key + "Caption", &page, {{270.0f, 44.0f}, kMiddle, {column - 135.0f, y}},
-                 std::string(menus::SettingCaption(setting)), 22);
+                 std::string(menus::SettingCaption(setting)), ui::Type::Small);
     ui::detail::AddButton(engine, key + "Down", &page,
                           {{50.0f, 44.0f}, kMiddle, {column + 40.0f, y}}, "-",
                           [live = engine::Ref(menu), setting] {
@@ -54,8 +55,9 @@ void AddSettingRows(engine::Engine& engine, engine::Object& page, menus::Setting
                               m->Step(setting, -1);
                             }
                           });
-    menu.values.emplace_back(ui::AddLabel(
-        engine, key + "Value", &page, {{150.0f, 44.0f}, kMiddle, {column + 140.0f, y}}, "", 22));
+    menu.values.emplace_back(ui::AddLabel(engine, key + "Value", &page,
+                                          {{150.0f, 44.0f}, kMiddle, {column + 140.0f, y}}, "",
+                                          ui::Type::Small));
     ui::detail::AddButton(engine, key + "Up", &page,
                           {{50.0f, 44.0f}, kMiddle, {column + 240.0f, y}}, "+",
                           [live = engine::Ref(menu), setting] {
@@ -73,7 +75,7 @@ void AddBindingRows(engine::Engine& engine, engine::Object& page, menus::Setting
     const float column = i < kActionsPerColumn ? -320.0f : 320.0f;
     const float y = 240.0f - 42.0f * static_cast<float>(i % kActionsPerColumn);
     ui::AddLabel(engine, name + "Caption", &page, {{220.0f, 40.0f}, kMiddle, {column - 180.0f, y}},
-                 std::string(kit::ActionCaption(action)), 20);
+                 std::string(kit::ActionCaption(action)), ui::Type::Small);
     engine::Button& key = ui::detail::AddButton(engine, "BindKey" + name, &page,
                                                 {{170.0f, 40.0f}, kMiddle, {column + 20.0f, y}}, "",
                                                 [live = engine::Ref(menu), action] {
@@ -109,13 +111,13 @@ menus::SettingsMenu& AddSettingsPage(engine::Engine& engine, engine::Object& can
   menu.bindingsPanel = bindings;
   for (const float column : {-320.0f, 320.0f}) {
     ui::AddLabel(engine, "KeysCaption", &bindings,
-                 {{170.0f, 36.0f}, kMiddle, {column + 20.0f, 285.0f}}, "Keyboard", 20);
+                 {{170.0f, 36.0f}, kMiddle, {column + 20.0f, 285.0f}}, "Keyboard", ui::Type::Small);
     ui::AddLabel(engine, "PadCaption", &bindings,
-                 {{170.0f, 36.0f}, kMiddle, {column + 200.0f, 285.0f}}, "Gamepad", 20);
+                 {{170.0f, 36.0f}, kMiddle, {column + 200.0f, 285.0f}}, "Gamepad", ui::Type::Small);
   }
   AddBindingRows(engine, bindings, menu);
   menu.message = ui::AddLabel(engine, "BindingsMessage", &bindings,
-                              {{1000.0f, 40.0f}, kMiddle, {0.0f, -225.0f}}, "", 22);
+                              {{1000.0f, 40.0f}, kMiddle, {0.0f, -225.0f}}, "", ui::Type::Small);
   ui::AddButton(engine, &bindings, {{220.0f, 60.0f}, kMiddle, {-130.0f, -290.0f}}, "Reset", menu,
                 &menus::SettingsMenu::ResetBindings);
   ui::AddButton(engine, &bindings, {{220.0f, 60.0f}, kMiddle, {130.0f, -290.0f}}, "Back", menu,

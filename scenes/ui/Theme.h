@@ -20,19 +20,21 @@ inline constexpr const char* kThemeFile = "ui/theme.json";
 
 /// What a panel is for; each has its look in the theme's "looks".
 enum class Look : std::size_t {
-  Backdrop,  // behind a whole menu screen
-  Page,      // a menu page opened over the menu: the backdrop, darkened
-  Shade,     // darkens the hunt behind a panel opened over it
-  Dialog,    // a framed card: pop-ups, briefings
-  Card,      // a light framed card that a picture stands on
-  Icon,      // a picture shown in its own colours
-  Control,   // a play control on the screen
-  Bar,       // a progress bar
-  Pain,      // the red flash of a hit
-  Blood,     // the survival sandbox's wound veil (faded in by the game)
-  Hit,       // the survival sandbox's hit direction marker (faded in by the game)
+  Backdrop,   // behind a whole menu screen
+  Page,       // a menu page opened over the menu: the backdrop, darkened
+  Shade,      // darkens the hunt behind a panel opened over it
+  Dialog,     // a framed card: pop-ups, briefings
+  Card,       // a light framed card that a picture stands on
+  Icon,       // a picture shown in its own colours
+  Control,    // a play control on the screen
+  Bar,        // a progress bar
+  Pain,       // the red flash of a hit
+  Blood,      // the survival sandbox's wound veil (faded in by the game)
+  Hit,        // the survival sandbox's hit direction marker (faded in by the game)
+  Knob,       // the movement stick's thumb under the finger
+  TouchArea,  // the free screen that turns the view: catches touches, draws nothing
 };
-inline constexpr std::size_t kLookCount = 11;
+inline constexpr std::size_t kLookCount = 13;
 
 /// A text's part on a screen; each has its size in the theme's "fontSizes".
 enum class Type : std::size_t { Title, Banner, Heading, Subheading, Body, Button, Small };
