@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameStore.h"
 #include "game/StoreKeys.h"
 
@@ -59,7 +60,7 @@ class MovableControl : public engine::Behaviour<Self, Base> {
     const std::optional<glm::vec3> stored = StoredPosition(game::StoreOf(*this), kKeys);
     if (!stored) {
       if (placed) {
-        placed->GetTransform().SetPosition(layoutPosition_);
+        ReturnToLayout(*placed);
       }
       return;
     }
@@ -76,6 +77,16 @@ class MovableControl : public engine::Behaviour<Self, Base> {
   MovableControl(const MovableControl&) = default;
 
  private:
+  // An anchored control follows its anchors, also when the window changes size; any other goes
+  // back to where the scene put it.
+  void ReturnToLayout(engine::Object& placed) {
+    if (auto* rect = placed.GetComponent<engine::RectTransform>(); rect && rect->anchored) {
+      rect->ReturnToAnchors();
+    } else {
+      placed.GetTransform().SetPosition(layoutPosition_);
+    }
+  }
+
   glm::vec3 layoutPosition_{0.0f};
 };
 

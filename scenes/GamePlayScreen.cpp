@@ -38,7 +38,7 @@ engine::Object& Overlay(engine::Engine& engine, const std::string& name, engine:
                         const std::string& heading, bool active = false) {
   engine::Object& panel =
       ui::AddPanel(engine, name, &canvas, ui::kFill, ui::colours::kDark, 0.75f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -90.0f}}, heading, 48);
+  ui::AddLabel(engine, "Heading", &panel, {{800.0f, 80.0f}, kTop, {0.0f, -70.0f}}, heading, 48);
   panel.SetActive(active);
   return panel;
 }
@@ -60,18 +60,19 @@ struct EndPanelTexts {
   engine::Text* total = nullptr;
 };
 
-// The coin balance and the level's number of animals, on a pause or end panel.
+// The coin balance and the level's number of animals, on a pause or end panel: between the
+// heading and the first row of buttons.
 EndPanelTexts Tallies(engine::Engine& engine, engine::Object& panel, const std::string& coinsName,
                       const std::string& totalName) {
-  ui::AddLabel(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -170.0f}},
+  ui::AddLabel(engine, "CoinsCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -140.0f}},
                "Coins");
   EndPanelTexts texts;
   texts.coins =
-      &ui::AddLabel(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -170.0f}}, "0");
-  ui::AddLabel(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -215.0f}},
+      &ui::AddLabel(engine, coinsName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -140.0f}}, "0");
+  ui::AddLabel(engine, "TotalCaption", &panel, {{200.0f, 40.0f}, kTop, {-120.0f, -185.0f}},
                "Animals");
   texts.total =
-      &ui::AddLabel(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -215.0f}}, "0");
+      &ui::AddLabel(engine, totalName, &panel, {{200.0f, 40.0f}, kTop, {120.0f, -185.0f}}, "0");
   return texts;
 }
 
@@ -88,13 +89,14 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                 manager, &GameManager::SettingOn);
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}}, "Mission",
                 briefing, &game::MissionUI::btnOpenBriefing);
-  // Each offer records its request, then asks for the rewarded advert.
+  // Each offer records its request, then asks for the rewarded advert. They sit down the left,
+  // under the counters and above the movement stick.
   for (engine::Button* offer :
-       {&ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -110.0f}}, "Skip",
+       {&ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -210.0f}}, "Skip",
                        manager, &GameManager::LevelSkip),
-        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -175.0f}}, "Free health",
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -272.0f}}, "Free health",
                        manager, &GameManager::WatchAddforHealth),
-        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -240.0f}}, "Free coins",
+        &ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -334.0f}}, "Free coins",
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
@@ -111,20 +113,22 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   rewards.textScore = ui::AddLabel(engine, "textScore", &controls,
                                    {{160.0f, 40.0f}, kTopLeft, {200.0f, -35.0f}}, "0");
 
-  ui::AddLabel(engine, "GrenadesCaption", &controls,
-               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 40.0f}}, "Grenades");
-  manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
-                                          {{80.0f, 36.0f}, kBottomRight, {-130.0f, 40.0f}}, "0");
-  ui::AddLabel(engine, "HealthPacksCaption", &controls,
-               {{160.0f, 36.0f}, kBottomRight, {-250.0f, 80.0f}}, "Health packs");
-  player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
-                                         {{80.0f, 36.0f}, kBottomRight, {-130.0f, 80.0f}}, "0");
-  ui::AddButton(engine, &controls, {kSmallButton, kBottomRight, {-90.0f, 140.0f}}, "Heal", player,
-                &kit::FPSPlayer::GiveHealth);
+  // The counters down the top-left, clear of the play controls at the bottom and right; Heal
+  // sits beside the health packs it uses.
   ui::AddLabel(engine, "HealthCaption", &controls, {{120.0f, 36.0f}, kTopLeft, {70.0f, -75.0f}},
                "Health");
   player.HealthText = ui::AddLabel(engine, "HealthText", &controls,
                                    {{120.0f, 36.0f}, kTopLeft, {200.0f, -75.0f}}, "100");
+  ui::AddLabel(engine, "HealthPacksCaption", &controls,
+               {{190.0f, 36.0f}, kTopLeft, {105.0f, -115.0f}}, "Health packs");
+  player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
+                                         {{80.0f, 36.0f}, kTopLeft, {240.0f, -115.0f}}, "0");
+  ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}}, "Heal", player,
+                &kit::FPSPlayer::GiveHealth);
+  ui::AddLabel(engine, "GrenadesCaption", &controls, {{190.0f, 36.0f}, kTopLeft, {105.0f, -155.0f}},
+               "Grenades");
+  manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
+                                          {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 
   // One of these pops up after each kill and leaves again after a moment.
   std::size_t index = 0;

@@ -42,7 +42,8 @@ engine::Object& Overlay(engine::Engine& engine, const char* name, engine::Object
                         const std::string& heading) {
   engine::Object& panel =
       ui::AddPanel(engine, name, &parent, ui::kFill, ui::colours::kDark, 0.92f).GetObject();
-  ui::AddLabel(engine, "Heading", &panel, {{900.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading, 44);
+  // Narrow enough to clear the Back button in the top-left corner.
+  ui::AddLabel(engine, "Heading", &panel, {{760.0f, 70.0f}, kTop, {0.0f, -70.0f}}, heading, 44);
   panel.SetActive(false);
   return panel;
 }
@@ -103,16 +104,17 @@ void BuildCounters(engine::Engine& engine, engine::Object& canvas, MainMenuUI& m
       counters = {{{"Coins", "TotalCoins", &MainMenuUI::TotalCoins},
                    {"Health packs", "TotalHealth", &MainMenuUI::TotalHealth},
                    {"Grenades", "TotalGrenades", &MainMenuUI::TotalGrenades}}};
-  float x = 120.0f;
+  // Caption, count and (for coins) the "+" side by side, each counter clear of the next.
+  float x = 110.0f;
   for (const auto& [caption, name, field] : counters) {
     ui::AddLabel(engine, std::string(name) + "Caption", &bar,
                  {{160.0f, 40.0f}, kTopLeft, {x, -30.0f}}, caption, 24);
     menu.*field =
-        ui::AddLabel(engine, name, &bar, {{120.0f, 40.0f}, kTopLeft, {x + 130.0f, -30.0f}}, "0");
-    x += 320.0f;
+        ui::AddLabel(engine, name, &bar, {{100.0f, 40.0f}, kTopLeft, {x + 140.0f, -30.0f}}, "0");
+    x += 360.0f;
   }
   ui::AddButton(engine, &menu.TotalCoins->GetObject(),
-                {{56.0f, 40.0f}, {1.0f, 0.5f}, {40.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
+                {{56.0f, 40.0f}, {1.0f, 0.5f}, {34.0f, 0.0f}}, "+", menu, &MainMenuUI::CoinPan);
 }
 
 void BuildShop(engine::Engine& engine, engine::Object& canvas, MainMenuUI& menu,

@@ -17,8 +17,19 @@ namespace {
 struct ControlPlace {
   const char* caption;
   glm::vec2 size;
-  glm::vec2 position;  // screen pixels, on the 1280 x 720 layout
+  glm::vec2 position;  // the centre, in pixels of the 1280 x 720 reference screen
 };
+
+constexpr float kReferenceWidth = 1280.0f;
+
+// Controls on the right half keep to the bottom-right corner and the others to the bottom-left,
+// so on a wide screen they stay under the thumbs rather than drift to the middle.
+ui::Placement PlaceOf(const ControlPlace& place) {
+  if (place.position.x > kReferenceWidth * 0.5f) {
+    return {place.size, {1.0f, 0.0f}, place.position - glm::vec2(kReferenceWidth, 0.0f)};
+  }
+  return {place.size, {0.0f, 0.0f}, place.position};
+}
 
 // In the order of game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump,
 // movement stick, reload, run, crouch, grenade.
@@ -33,15 +44,14 @@ constexpr std::array<ControlPlace, game::keys::kControlButtons.size()> kPlaces =
     {"Reload", {90.0f, 90.0f}, {1180.0f, 450.0f}},
     {"Run", {90.0f, 90.0f}, {370.0f, 100.0f}},
     {"Crouch", {90.0f, 90.0f}, {850.0f, 100.0f}},
-    {"Grenade", {90.0f, 90.0f}, {1060.0f, 440.0f}},
+    {"Grenade", {100.0f, 100.0f}, {1060.0f, 440.0f}},
 }};
 
 engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::size_t index,
                            bool touchable) {
   const ControlPlace& place = kPlaces[index];
-  engine::Image& face =
-      ui::AddPanel(engine, std::string(game::keys::kControlButtons[index].name), &parent,
-                   {place.size, {0.0f, 0.0f}, place.position}, ui::colours::kButton, 0.6f);
+  engine::Image& face = ui::AddPanel(engine, std::string(game::keys::kControlButtons[index].name),
+                                     &parent, PlaceOf(place), ui::colours::kButton, 0.6f);
   face.raycastTarget = touchable;
   ui::AddLabel(engine, "Caption", &face.GetObject(), {place.size, {0.5f, 0.5f}, {0.0f, 0.0f}},
                place.caption, 22);

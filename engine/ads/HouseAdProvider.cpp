@@ -19,9 +19,18 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFullScreen = "FullScreen";
-constexpr glm::vec3 kCloseSize{96.0f, 96.0f, 0.0f};
-constexpr glm::vec3 kCountdownSize{480.0f, 64.0f, 0.0f};
-constexpr float kMargin = 24.0f;
+// The card's cream frame round its green face, and the face's ink.
+constexpr glm::vec3 kFrameColour{0.93f, 0.89f, 0.78f};
+constexpr glm::vec3 kFaceColour{0.16f, 0.33f, 0.18f};
+constexpr glm::vec3 kInk{1.0f, 0.97f, 0.88f};
+constexpr glm::vec3 kCloseColour{0.1f, 0.1f, 0.1f};
+constexpr float kFrameWidth = 6.0f;
+// Share of the screen's height a full-screen card leaves free above and below it, and to
+// each side.
+constexpr float kCardMargin = 0.15f;
+constexpr float kCloseSide = 56.0f;
+constexpr int kTitleFont = 58;
+constexpr int kLineFont = 29;
 
 CallbackThread::Clock::duration RealSeconds(double seconds) {
   return std::chrono::duration_cast<CallbackThread::Clock::duration>(
@@ -30,17 +39,31 @@ CallbackThread::Clock::duration RealSeconds(double seconds) {
 
 bool IsOnScreen(const Object* object) { return object && !object->IsDestroyQueued(); }
 
-glm::vec2 ScreenSize(const Engine& engine) {
-  const auto* events = engine.Find<EventSystem>();
-  return events ? events->ScreenSize() : kDefaultScreenSize;
+// A child of `parent` anchored to it (see RectTransform::SetAnchors), so it keeps its place in
+// the ad when the window changes size.
+Object& AddAnchored(Engine& engine, std::string_view name, Object& parent, glm::vec2 min,
+                    glm::vec2 max, glm::vec2 lowerLeftOffset, glm::vec2 upperRightOffset) {
+  Object& object = engine.CreateObject(std::string(name), &parent);
+  object.AddComponent<RectTransform>().SetAnchors(min, max, lowerLeftOffset, upperRightOffset);
+  return object;
 }
 
-// A rect of `size` whose centre sits at `centre` (screen pixels).
-RectTransform& AddRect(Object& object, glm::vec3 size, glm::vec2 centre) {
-  auto& rect = object.AddComponent<RectTransform>();
-  rect.size = size;
-  object.GetTransform().SetPosition({centre, 0.0f});
-  return rect;
+Text& AddLabel(Object& object, std::string text, int fontSize) {
+  auto& label = object.AddComponent<Text>();
+  label.text = std::move(text);
+  label.fontSize = fontSize;
+  label.color = kInk;
+  return label;
+}
+
+// The ad's picture: a framed card with the word "Advertisement" on it; returns its face.
+Object& AddCard(Engine& engine, Object& parent, glm::vec2 min, glm::vec2 max) {
+  Object& card = AddAnchored(engine, HouseAdProvider::kCardName, parent, min, max, {}, {});
+  card.AddComponent<Image>().color = kFrameColour;
+  Object& face = AddAnchored(engine, "HouseAdFace", card, {0.0f, 0.0f}, {1.0f, 1.0f},
+                             glm::vec2(kFrameWidth), glm::vec2(-kFrameWidth));
+  face.AddComponent<Image>().color = kFaceColour;
+  return face;
 }
 
 std::string CountdownText(double secondsLeft) {
@@ -95,11 +118,13 @@ void HouseAdProvider::DisplayBanner(const std::weak_ptr<AdSlot>& weak) {
 Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
   // Like a phone SDK's ad view, the overlay sits above the game's scenes: an interstitial shown
   // just before a scene change stays up over the next scene.
-  Object& object = Context().engine.CreateObject(std::string(kObjectName));
+  Engine& engine = Context().engine;
+  Object& object = engine.CreateObject(std::string(kObjectName));
   object.MarkPersistent();
   auto& marker = object.AddComponent<HouseAd>();
   marker.kind = std::string(AdKindName(slot->Kind()));
   marker.adUnitId = slot->AdUnitId();
+  auto& rect = object.AddComponent<RectTransform>();
   Overlay overlay;
   overlay.slot = slot;
   overlay.object = object;
@@ -107,28 +132,64 @@ Object& HouseAdProvider::AddOverlay(const std::shared_ptr<AdSlot>& slot) {
     marker.placement = std::string(AdPositionName(slot->Position()));
     marker.width = slot->Size().width;
     marker.height = slot->Size().height;
+    AddBanner(object, rect, slot->Position() == AdPosition::Top);
   } else {
     marker.placement = std::string(kFullScreen);
     const bool rewarded = slot->Kind() == AdKind::Rewarded;
-    overlay.countdown = AddFullScreenControls(object, rewarded);
+    overlay.countdown = AddFullScreenControls(object, rect, rewarded);
     overlay.rewardDue = rewarded;
-    overlay.rewardAt = Context().engine.Time().UnscaledNow() + settings_.rewardSeconds;
+    overlay.rewardAt = engine.Time().UnscaledNow() + settings_.rewardSeconds;
   }
   overlays_.push_back(overlay);
   return object;
 }
 
-// The ad covers the screen and catches every touch; only its close button answers.
-Text* HouseAdProvider::AddFullScreenControls(Object& object, bool rewarded) {
+// A banner of its density-independent size (one per pixel of the reference screen, so it
+// grows with the UI scale) centred on its edge; it takes the touches that land on it.
+void HouseAdProvider::AddBanner(Object& object, RectTransform& rect, bool top) {
   Engine& engine = Context().engine;
-  const glm::vec2 screen = ScreenSize(engine);
-  AddRect(object, {screen, 0.0f}, screen * 0.5f);
-  object.AddComponent<Image>().color = {0.02f, 0.02f, 0.02f};
+  const HouseAd& marker = *object.GetComponent<HouseAd>();
+  const glm::vec2 size = glm::min(glm::vec2(marker.width, marker.height), kReferenceScreenSize);
+  const float edge = top ? 1.0f : 0.0f;
+  const float inward = top ? -size.y : size.y;
+  rect.SetAnchors({0.5f, edge}, {0.5f, edge}, {-size.x * 0.5f, std::min(inward, 0.0f)},
+                  {size.x * 0.5f, std::max(inward, 0.0f)});
+  Object& face = AddCard(engine, object, {0.0f, 0.0f}, {1.0f, 1.0f});
+  Object& title = AddAnchored(engine, kTitleName, face, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+  AddLabel(title, "Advertisement", std::max(12, static_cast<int>(size.y * 0.4f)));
+}
 
-  Object& close = engine.CreateObject(std::string(kCloseName), &object);
-  AddRect(close, kCloseSize,
-          {screen.x - kMargin - kCloseSize.x * 0.5f, screen.y - kMargin - kCloseSize.y * 0.5f});
-  close.AddComponent<Image>().color = {0.8f, 0.8f, 0.8f};
+// The ad covers the screen and catches every touch; only its close button, the "X" drawn in
+// the card's corner, answers.
+Text* HouseAdProvider::AddFullScreenControls(Object& object, RectTransform& rect, bool rewarded) {
+  Engine& engine = Context().engine;
+  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f}, {}, {});
+  auto& shade = object.AddComponent<Image>();
+  shade.color = glm::vec3(0.0f);
+  shade.alpha = 0.8f;
+
+  Object& face = AddCard(engine, object, glm::vec2(kCardMargin), glm::vec2(1.0f - kCardMargin));
+  // Sizes are in reference pixels, which the UI scale turns into the screen's.
+  Object& title = AddAnchored(engine, kTitleName, face, {0.0f, 0.55f}, {1.0f, 0.85f}, {}, {});
+  AddLabel(title, "Advertisement", kTitleFont);
+  const int small = kLineFont;
+  Object& line = AddAnchored(engine, "HouseAdLine", face, {0.0f, 0.25f}, {1.0f, 0.5f}, {}, {});
+  AddLabel(line, rewarded ? "Watch to the end for your reward" : "Thanks for playing", small);
+
+  Text* countdown = nullptr;
+  if (rewarded) {
+    Object& label = AddAnchored(engine, kCountdownName, face, {0.0f, 0.05f}, {1.0f, 0.22f}, {}, {});
+    countdown = &AddLabel(label, CountdownText(settings_.rewardSeconds), small);
+  }
+
+  // Made last, so drawn over the rest of the card.
+  const float side = kCloseSide;
+  Object& close = AddAnchored(engine, kCloseName, face, {1.0f, 1.0f}, {1.0f, 1.0f},
+                              {-side - 4.0f, -side - 4.0f}, {-4.0f, -4.0f});
+  auto& square = close.AddComponent<Image>();
+  square.color = kCloseColour;
+  square.alpha = 0.9f;
+  AddLabel(close, "X", static_cast<int>(side * 0.6f));
   close.AddComponent<Button>().onClick.Add(
       [marker = Ref<HouseAd>(*object.GetComponent<HouseAd>())] {
         if (HouseAd* live = marker.Get()) {
@@ -136,15 +197,7 @@ Text* HouseAdProvider::AddFullScreenControls(Object& object, bool rewarded) {
         }
       });
 
-  if (!rewarded) {
-    return nullptr;
-  }
-  Object& countdown = engine.CreateObject(std::string(kCountdownName), &object);
-  AddRect(countdown, kCountdownSize, {screen.x * 0.5f, screen.y - kMargin - kCountdownSize.y});
-  auto& label = countdown.AddComponent<Text>();
-  label.fontSize = 36;
-  label.text = CountdownText(settings_.rewardSeconds);
-  return &label;
+  return countdown;
 }
 
 void HouseAdProvider::Show(const std::shared_ptr<AdSlot>& slot) {

@@ -11,6 +11,7 @@
 
 namespace engine {
 class Object;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -27,15 +28,20 @@ struct HouseAdSettings {
 };
 
 /// Loads house ads after a real-time delay and shows each as an overlay root object named
-/// kObjectName (with a HouseAd marker) that outlives scene loads, as a phone's ad view does. A
-/// full-screen ad covers the screen until the player presses its close button (kCloseName). A
+/// kObjectName (with a HouseAd marker) that outlives scene loads, as a phone's ad view does, so
+/// it is drawn over the loaded scene and takes the touches that land on it. The ad is made of
+/// widgets: a card (kCardName) with its title (kTitleName). A full-screen ad darkens the whole
+/// screen and stays until the player presses the "X" in the card's corner (kCloseName). A
 /// rewarded one counts down HouseAdSettings::rewardSeconds on its label (kCountdownName) and
 /// raises the earned reward when the countdown ends; closed earlier, it grants nothing.
 class HouseAdProvider final : public AdProvider {
  public:
   /// Name of every overlay object.
   static constexpr std::string_view kObjectName = "HouseAd";
-  /// Name of a full-screen ad's close button.
+  /// Name of the ad's card and of the title on it.
+  static constexpr std::string_view kCardName = "HouseAdCard";
+  static constexpr std::string_view kTitleName = "HouseAdTitle";
+  /// Name of a full-screen ad's close button, the "X".
   static constexpr std::string_view kCloseName = "HouseAdClose";
   /// Name of a rewarded ad's countdown label.
   static constexpr std::string_view kCountdownName = "HouseAdCountdown";
@@ -65,9 +71,10 @@ class HouseAdProvider final : public AdProvider {
   AdProviderContext& Context();
   void DisplayBanner(const std::weak_ptr<AdSlot>& weak);
   Object& AddOverlay(const std::shared_ptr<AdSlot>& slot);
+  void AddBanner(Object& object, RectTransform& rect, bool top);
   /// Covers the screen with the ad and its close button; returns the countdown label of a
   /// rewarded ad, or null.
-  Text* AddFullScreenControls(Object& object, bool rewarded);
+  Text* AddFullScreenControls(Object& object, RectTransform& rect, bool rewarded);
   void RemoveOverlays(const std::shared_ptr<AdSlot>& slot);
   /// Advances a shown full-screen ad; false once it has closed.
   bool KeepFullScreen(Overlay& overlay, double now);

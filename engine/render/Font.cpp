@@ -23,8 +23,7 @@ struct Font::Face {
   }
 };
 
-Result<std::unique_ptr<Font>> Font::Load(std::string bytes, const std::string& name,
-                                         UiAtlas& atlas) {
+Result<std::unique_ptr<Font::Face>> Font::OpenFace(std::string bytes, const std::string& name) {
   auto face = std::make_unique<Face>();
   face->bytes = std::move(bytes);
   if (FT_Init_FreeType(&face->library) != 0) {
@@ -34,10 +33,27 @@ Result<std::unique_ptr<Font>> Font::Load(std::string bytes, const std::string& n
                          static_cast<FT_Long>(face->bytes.size()), 0, &face->face) != 0) {
     return Failure{name + ": not a font FreeType can read"};
   }
-  return std::unique_ptr<Font>(new Font(std::move(face), atlas));
+  return face;
 }
 
-Font::Font(std::unique_ptr<Face> face, UiAtlas& atlas) : face_(std::move(face)), atlas_(atlas) {}
+Result<std::unique_ptr<Font>> Font::Load(std::string bytes, const std::string& name,
+                                         UiAtlas& atlas) {
+  Result<std::unique_ptr<Face>> face = OpenFace(std::move(bytes), name);
+  if (!face) {
+    return std::move(face).TakeFailure();
+  }
+  return std::unique_ptr<Font>(new Font(std::move(*face), &atlas));
+}
+
+Result<std::unique_ptr<Font>> Font::LoadForMeasuring(std::string bytes, const std::string& name) {
+  Result<std::unique_ptr<Face>> face = OpenFace(std::move(bytes), name);
+  if (!face) {
+    return std::move(face).TakeFailure();
+  }
+  return std::unique_ptr<Font>(new Font(std::move(*face), nullptr));
+}
+
+Font::Font(std::unique_ptr<Face> face, UiAtlas* atlas) : face_(std::move(face)), atlas_(atlas) {}
 
 Font::~Font() = default;
 
@@ -59,21 +75,23 @@ const Glyph& Font::GlyphOf(char32_t codepoint, int pixelSize) {
   if (index == 0 && codepoint != U'\uFFFD') {
     index = FT_Get_Char_Index(face_->face, U'\uFFFD');
   }
-  if (FT_Load_Glyph(face_->face, index, FT_LOAD_RENDER) == 0) {
+  if (FT_Load_Glyph(face_->face, index, atlas_ ? FT_LOAD_RENDER : FT_LOAD_DEFAULT) == 0) {
     const FT_GlyphSlot slot = face_->face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int height = static_cast<int>(bitmap.rows);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] =
-            bitmap.buffer[y * bitmap.pitch + x];
+    if (atlas_) {
+      const FT_Bitmap& bitmap = slot->bitmap;
+      const int width = static_cast<int>(bitmap.width);
+      const int height = static_cast<int>(bitmap.rows);
+      std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4, 255);
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] =
+              bitmap.buffer[y * bitmap.pitch + x];
+        }
       }
-    }
-    if (const auto region = atlas_.Add(width, height, rgba.data())) {
-      glyph.region = *region;
-      glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+      if (const auto region = atlas_->Add(width, height, rgba.data())) {
+        glyph.region = *region;
+        glyph.size = {static_cast<float>(width), static_cast<float>(height)};
+      }
     }
     glyph.bearing = {static_cast<float>(slot->bitmap_left), static_cast<float>(slot->bitmap_top)};
     glyph.advance = static_cast<float>(slot->advance.x) / 64.0f;
@@ -109,6 +127,45 @@ float Font::LineWidth(std::u32string_view line, int pixelSize) {
     }
   }
   return width;
+}
+
+std::vector<std::u32string> Font::WrapLines(std::string_view text, float width, int pixelSize) {
+  const std::u32string decoded = DecodeUtf8(text);
+  std::vector<std::u32string> lines;
+  std::size_t start = 0;
+  while (start <= decoded.size()) {
+    std::size_t end = decoded.find(U'\n', start);
+    if (end == std::u32string::npos) {
+      end = decoded.size();
+    }
+    const std::u32string paragraph = decoded.substr(start, end - start);
+    std::u32string line;
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+      std::size_t wordEnd = paragraph.find(U' ', at);
+      if (wordEnd == std::u32string::npos) {
+        wordEnd = paragraph.size();
+      }
+      const std::u32string word = paragraph.substr(at, wordEnd - at);
+      const std::u32string candidate = line.empty() ? word : line + U' ' + word;
+      if (!line.empty() && LineWidth(candidate, pixelSize) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+      at = wordEnd + 1;
+    }
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+float Font::BlockHeight(std::size_t lines, int pixelSize) {
+  const LineMetrics metrics = Metrics(pixelSize);
+  return metrics.ascent + metrics.descent +
+         metrics.lineHeight * static_cast<float>(std::max<std::size_t>(lines, 1) - 1);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

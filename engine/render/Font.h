@@ -41,6 +41,9 @@ class Font {
   /// Fails with one line naming `name` when FreeType cannot read the bytes.
   static Result<std::unique_ptr<Font>> Load(std::string bytes, const std::string& name,
                                             UiAtlas& atlas);
+  /// A face that measures text but keeps no glyph pictures, so it needs no GL (headless layout
+  /// checks); fails as Load.
+  static Result<std::unique_ptr<Font>> LoadForMeasuring(std::string bytes, const std::string& name);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -52,14 +55,20 @@ class Font {
   float LineWidth(std::u32string_view line, int pixelSize);
   /// Kerning between two glyphs, pixels (usually 0 or negative).
   float Kerning(char32_t left, char32_t right, int pixelSize);
+  /// `text` (UTF-8, lines broken at '\n') as the lines it is drawn in at `width` pixels:
+  /// greedy word wrap, a word longer than a line standing alone.
+  std::vector<std::u32string> WrapLines(std::string_view text, float width, int pixelSize);
+  /// Height in pixels of a block of `lines` lines (>= 1): first ascent to last descent.
+  float BlockHeight(std::size_t lines, int pixelSize);
 
  private:
   struct Face;
-  Font(std::unique_ptr<Face> face, UiAtlas& atlas);
+  Font(std::unique_ptr<Face> face, UiAtlas* atlas);
+  static Result<std::unique_ptr<Face>> OpenFace(std::string bytes, const std::string& name);
   void Size(int pixelSize);
 
   std::unique_ptr<Face> face_;
-  UiAtlas& atlas_;
+  UiAtlas* atlas_;  // null: measuring only
   int currentSize_ = 0;
   std::map<std::pair<int, char32_t>, Glyph> glyphs_;
 };

@@ -496,13 +496,14 @@ void DrawWorld(RenderGpu& gpu, const WorldContents& contents, const Camera& came
   glDisable(GL_DEPTH_TEST);
 }
 
-void DrawUi(RenderGpu& gpu, glm::vec2 screen, const std::optional<std::string>& statsLine) {
+void DrawUi(RenderGpu& gpu, glm::vec2 screen, const UiDrawList& ui,
+            const std::optional<std::string>& statsLine) {
   if (!gpu.painter) {
     return;
   }
   UiPainter& painter = *gpu.painter;
   painter.Begin(screen);
-  painter.PaintScene();
+  painter.Paint(ui);
   if (statsLine) {
     const Rect box{8.0f, screen.y - 34.0f, 520.0f, 26.0f};
     painter.PaintRect(box, {0.0f, 0.0f, 0.0f, 0.6f});
@@ -541,7 +542,9 @@ void Renderer::DrawFrame() {
   gpu.drawCalls = 0;
   gpu.triangles = 0;
   const glm::vec2 screen{static_cast<float>(size_.x), static_cast<float>(size_.y)};
-  LayOutRects(engine_, screen);
+  auto* events = engine_.Find<EventSystem>();
+  const UiDrawList noUi;
+  const UiDrawList& ui = events ? events->BuildDrawList() : noUi;
 
   const auto best =
       std::max_element(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
@@ -561,7 +564,7 @@ void Renderer::DrawFrame() {
     glClearColor(kNoCameraColour.r, kNoCameraColour.g, kNoCameraColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  DrawUi(gpu, screen, statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
+  DrawUi(gpu, screen, ui, statsShown_ ? std::optional<std::string>(StatsLine()) : std::nullopt);
 
   const auto finished = std::chrono::steady_clock::now();
   stats_.drawCalls = gpu.drawCalls;

@@ -1,19 +1,14 @@
 #include "engine/render/UiPainter.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "engine/ads/HouseAd.h"
+#include <glm/trigonometric.hpp>
+
 #include "engine/core/Engine.h"
-#include "engine/render/HouseAdLayout.h"
 #include "engine/render/Png.h"
 #include "engine/services/Assets.h"
 #include "engine/services/BusyIndicator.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 namespace {
@@ -28,38 +23,6 @@ glm::vec3 Greyed(glm::vec3 colour) {
   return glm::mix(glm::vec3(luminance), colour, 0.25f) * kDisabledShade;
 }
 
-const Button* NearestButton(const Object& object) {
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (const auto* button = at->GetComponent<Button>()) {
-      return button;
-    }
-  }
-  return nullptr;
-}
-
-// Greedy word wrap of one paragraph at `width` pixels; a word longer than a line stands alone.
-void Wrap(Font& font, const std::u32string& paragraph, float width, int pixelSize,
-          std::vector<std::u32string>& lines) {
-  std::u32string line;
-  std::size_t at = 0;
-  while (at <= paragraph.size()) {
-    std::size_t end = paragraph.find(U' ', at);
-    if (end == std::u32string::npos) {
-      end = paragraph.size();
-    }
-    const std::u32string word = paragraph.substr(at, end - at);
-    const std::u32string candidate = line.empty() ? word : line + U' ' + word;
-    if (!line.empty() && font.LineWidth(candidate, pixelSize) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = candidate;
-    }
-    at = end + 1;
-  }
-  lines.push_back(line);
-}
-
 }  // namespace
 
 UiPainter::UiPainter(Engine& engine, UiAtlas& atlas, Font& font)
@@ -70,68 +33,40 @@ void UiPainter::Begin(glm::vec2 screen) {
   vertices_.clear();
 }
 
-void UiPainter::PaintScene() {
-  const std::vector<Object*> roots = engine_.RootObjects();
-  for (const Object* root : roots) {
-    if (root->GetComponent<RectTransform>()) {
-      PaintObject(*root);
-    }
-  }
-  PaintOverlays();
-}
-
-void UiPainter::PaintObject(const Object& object) {
-  if (!object.ActiveInHierarchy()) {
-    return;
-  }
-  if (const auto* rectTransform = object.GetComponent<RectTransform>()) {
-    const Rect rect = rectTransform->ScreenRect();
-    const Button* button = NearestButton(object);
-    const bool disabled = button && !button->interactable;
-    if (const auto* image = object.GetComponent<Image>(); image && image->Enabled()) {
-      glm::vec4 colour = image->Rgba();
-      if (disabled) {
-        colour = {Greyed(colour), colour.a};
-      } else if (button && &button->GetObject() == &object) {
-        const auto* events = engine_.Find<EventSystem>();
-        if (events && events->IsPressed(*button)) {
-          colour = {glm::vec3(colour) * kPressedShade, colour.a};
-        }
-      }
-      Rect filled = rect;
-      filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
-      const std::optional<AtlasRegion> sprite =
-          image->sprite.empty() ? std::nullopt : Sprite(image->sprite);
-      Quad(filled, sprite ? *sprite : atlas_.White(), colour);
-    }
-    if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
-      glm::vec4 colour = text->Rgba();
-      if (disabled) {
-        colour.a *= kDisabledAlpha;
-      }
-      PaintText(text->text, rect, text->fontSize, colour, static_cast<int>(text->Alignment()));
-    }
-  }
-  for (const Object* child : object.Children()) {
-    PaintObject(*child);
-  }
-}
-
-void UiPainter::PaintOverlays() {
-  for (const Object* root : engine_.RootObjects()) {
-    if (!root->ActiveInHierarchy()) {
-      continue;
-    }
-    if (const auto* ad = root->GetComponent<HouseAd>()) {
-      PaintHouseAd(ad->placement, {static_cast<float>(ad->width), static_cast<float>(ad->height)},
-                   ad->kind);
-    }
+void UiPainter::Paint(const UiDrawList& list) {
+  for (const UiDrawItem& item : list.Items()) {
+    PaintItem(item);
   }
   for (const Object* root : engine_.RootObjects()) {
     if (const auto* busy = root->GetComponent<BusyOverlay>(); busy && root->ActiveInHierarchy()) {
       PaintBusy(busy->style);
     }
   }
+}
+
+void UiPainter::PaintItem(const UiDrawItem& item) {
+  turnPivot_ = item.pivot;
+  const float angle = glm::radians(item.rotation);
+  turn_ = {std::cos(angle), std::sin(angle)};
+  glm::vec4 colour = item.colour;
+  if (item.kind == UiDrawItem::Kind::Image) {
+    if (item.disabled) {
+      colour = {Greyed(colour), colour.a};
+    } else if (item.pressed) {
+      colour = {glm::vec3(colour) * kPressedShade, colour.a};
+    }
+    Rect filled = item.rect;
+    filled.width *= item.fill;
+    const std::optional<AtlasRegion> sprite =
+        item.sprite.empty() ? std::nullopt : Sprite(item.sprite);
+    Quad(filled, sprite ? *sprite : atlas_.White(), colour);
+  } else {
+    if (item.disabled) {
+      colour.a *= kDisabledAlpha;
+    }
+    PaintText(item.text, item.rect, item.fontSize, colour, static_cast<int>(item.alignment));
+  }
+  turn_ = {1.0f, 0.0f};
 }
 
 void UiPainter::PaintBusy(const std::string& style) {
@@ -153,35 +88,6 @@ void UiPainter::PaintBusy(const std::string& style) {
   }
 }
 
-void UiPainter::PaintHouseAd(const std::string& placement, glm::vec2 bannerSize,
-                             const std::string& kind) {
-  const HouseAdLayout layout = LayOutHouseAd(screen_, placement, bannerSize);
-  if (layout.fullScreen) {
-    PaintRect({0.0f, 0.0f, screen_.x, screen_.y}, {0.0f, 0.0f, 0.0f, 0.8f});
-  }
-  PaintRect(layout.card, {0.93f, 0.89f, 0.78f, 1.0f});
-  const Rect inner{layout.card.x + 6.0f, layout.card.y + 6.0f, layout.card.width - 12.0f,
-                   layout.card.height - 12.0f};
-  PaintRect(inner, {0.16f, 0.33f, 0.18f, 1.0f});
-  const glm::vec4 ink{1.0f, 0.97f, 0.88f, 1.0f};
-  if (layout.fullScreen) {
-    PaintText("Advertisement",
-              {inner.x, inner.y + inner.height * 0.55f, inner.width, inner.height * 0.3f},
-              std::max(24, static_cast<int>(inner.height * 0.12f)), ink,
-              static_cast<int>(TextAlignment::MiddleCentre));
-    PaintText(kind == "Rewarded" ? "Watch to the end for your reward" : "Thanks for playing",
-              {inner.x, inner.y + inner.height * 0.25f, inner.width, inner.height * 0.25f},
-              std::max(16, static_cast<int>(inner.height * 0.06f)), ink,
-              static_cast<int>(TextAlignment::MiddleCentre));
-    PaintRect(layout.close, {0.1f, 0.1f, 0.1f, 0.9f});
-    PaintText("X", layout.close, static_cast<int>(layout.close.height * 0.6f), ink,
-              static_cast<int>(TextAlignment::MiddleCentre));
-  } else {
-    PaintText("Advertisement", inner, std::max(12, static_cast<int>(inner.height * 0.5f)), ink,
-              static_cast<int>(TextAlignment::MiddleCentre));
-  }
-}
-
 void UiPainter::PaintRect(const Rect& rect, glm::vec4 colour) {
   Quad(rect, atlas_.White(), colour);
 }
@@ -191,20 +97,9 @@ void UiPainter::PaintText(const std::string& text, const Rect& rect, int pixelSi
   if (text.empty() || pixelSize <= 0 || colour.a <= 0.0f) {
     return;
   }
-  const std::u32string decoded = DecodeUtf8(text);
-  std::vector<std::u32string> lines;
-  std::size_t start = 0;
-  while (start <= decoded.size()) {
-    std::size_t end = decoded.find(U'\n', start);
-    if (end == std::u32string::npos) {
-      end = decoded.size();
-    }
-    Wrap(font_, decoded.substr(start, end - start), rect.width, pixelSize, lines);
-    start = end + 1;
-  }
+  const std::vector<std::u32string> lines = font_.WrapLines(text, rect.width, pixelSize);
   const LineMetrics metrics = font_.Metrics(pixelSize);
-  const float blockHeight =
-      metrics.ascent + metrics.descent + metrics.lineHeight * static_cast<float>(lines.size() - 1);
+  const float blockHeight = font_.BlockHeight(lines.size(), pixelSize);
   const int row = alignment / 3;     // 0 upper, 1 middle, 2 lower
   const int column = alignment % 3;  // 0 left, 1 centre, 2 right
   float top = rect.y + rect.height;
@@ -243,16 +138,23 @@ void UiPainter::Quad(const Rect& rect, const AtlasRegion& region, glm::vec4 colo
   if (rect.width <= 0.0f || rect.height <= 0.0f || colour.a <= 0.0f) {
     return;
   }
-  const glm::vec2 a{rect.x, rect.y};
-  const glm::vec2 b{rect.x + rect.width, rect.y + rect.height};
+  // Corners counter-clockwise from the bottom-left, turned about the item's pivot.
+  const auto corner = [&](float x, float y) {
+    const glm::vec2 d = glm::vec2(x, y) - turnPivot_;
+    return turnPivot_ + glm::vec2(turn_.x * d.x - turn_.y * d.y, turn_.y * d.x + turn_.x * d.y);
+  };
+  const glm::vec2 a = corner(rect.x, rect.y);
+  const glm::vec2 b = corner(rect.x + rect.width, rect.y);
+  const glm::vec2 c = corner(rect.x + rect.width, rect.y + rect.height);
+  const glm::vec2 d = corner(rect.x, rect.y + rect.height);
   const glm::vec2 uvA = region.bottomLeft;
   const glm::vec2 uvB = region.topRight;
   vertices_.insert(vertices_.end(), {{a, uvA, colour},
-                                     {{b.x, a.y}, {uvB.x, uvA.y}, colour},
-                                     {b, uvB, colour},
+                                     {b, {uvB.x, uvA.y}, colour},
+                                     {c, uvB, colour},
                                      {a, uvA, colour},
-                                     {b, uvB, colour},
-                                     {{a.x, b.y}, {uvA.x, uvB.y}, colour}});
+                                     {c, uvB, colour},
+                                     {d, {uvA.x, uvB.y}, colour}});
 }
 
 std::optional<AtlasRegion> UiPainter::Sprite(const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
-/// Turns the retained UI (images, buttons, texts), the busy indicator, house ads and the stats
-/// read-out into one list of textured quads; internal to the renderer.
+/// Turns the frame's UI draw list, the busy indicator and the stats read-out into one list of
+/// textured quads; internal to the renderer.
 
 #include <cstdint>
 #include <map>
@@ -18,7 +18,8 @@
 namespace engine {
 
 class Engine;
-class Object;
+class UiDrawList;
+struct UiDrawItem;
 
 /// One corner of a UI quad: screen pixels (origin bottom-left), atlas coordinates, colour.
 struct UiVertex {
@@ -35,9 +36,8 @@ class UiPainter {
 
   /// Starts a frame for a screen of `screen` pixels.
   void Begin(glm::vec2 screen);
-  /// Paints the active UI under every root with a RectTransform, then the busy indicator and
-  /// house ads above it.
-  void PaintScene();
+  /// Paints the UI's items in their order, then the busy indicator above them.
+  void Paint(const UiDrawList& list);
   /// A text block in `rect`, aligned as TextAlignment `alignment`, wrapped at its width.
   void PaintText(const std::string& text, const Rect& rect, int pixelSize, glm::vec4 colour,
                  int alignment);
@@ -48,10 +48,8 @@ class UiPainter {
   const std::vector<UiVertex>& Vertices() const { return vertices_; }
 
  private:
-  void PaintObject(const Object& object);
-  void PaintOverlays();
+  void PaintItem(const UiDrawItem& item);
   void PaintBusy(const std::string& style);
-  void PaintHouseAd(const std::string& placement, glm::vec2 bannerSize, const std::string& kind);
   void Quad(const Rect& rect, const AtlasRegion& region, glm::vec4 colour);
   std::optional<AtlasRegion> Sprite(const std::string& name);
 
@@ -59,6 +57,9 @@ class UiPainter {
   UiAtlas& atlas_;
   Font& font_;
   glm::vec2 screen_{0.0f};
+  // The rotation quads are turned by (cosine, sine) about turnPivot_, while an item is painted.
+  glm::vec2 turn_{1.0f, 0.0f};
+  glm::vec2 turnPivot_{0.0f};
   std::vector<UiVertex> vertices_;
   // Sprites read so far; nullopt for names that could not be read (warned about once).
   std::map<std::string, std::optional<AtlasRegion>, std::less<>> sprites_;

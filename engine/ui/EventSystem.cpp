@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragHandler.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -41,37 +40,26 @@ T* NearestHandler(Object* hit) {
   return nullptr;
 }
 
-bool CatchesAt(const Object& object, glm::vec2 point) {
-  const auto* rect = object.GetComponent<RectTransform>();
-  if (!rect || !rect->Contains(point)) {
-    return false;
-  }
-  for (const auto& component : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->IsActiveAndEnabled() && graphic->IsRaycastTarget()) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// Walks the draw order backwards, so the first object that catches the point is the topmost.
-Object* TopmostIn(Object& object, glm::vec2 point) {
-  if (!object.ActiveInHierarchy() || object.IsDestroyQueued()) {
-    return nullptr;
-  }
-  const std::vector<Object*>& children = object.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    if (Object* hit = TopmostIn(**it, point)) {
-      return hit;
-    }
-  }
-  return CatchesAt(object, point) ? &object : nullptr;
-}
-
 }  // namespace
 
+float UiScaleFor(glm::vec2 size) {
+  return std::max(0.0f, std::min(size.x / kReferenceScreenSize.x, size.y / kReferenceScreenSize.y));
+}
+
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+
+void EventSystem::SetSafeArea(SafeAreaInsets insets) {
+  safeArea_ = {std::max(insets.left, 0.0f), std::max(insets.bottom, 0.0f),
+               std::max(insets.right, 0.0f), std::max(insets.top, 0.0f)};
+}
+
+Rect EventSystem::SafeFrame() const {
+  return {safeArea_.left, safeArea_.bottom,
+          std::max(screenSize_.x - safeArea_.left - safeArea_.right, 0.0f),
+          std::max(screenSize_.y - safeArea_.bottom - safeArea_.top, 0.0f)};
+}
+
+void EventSystem::LayOut() const { LayOutRects(engine_, SafeFrame(), UiScale()); }
 
 void EventSystem::SetScreenSize(glm::vec2 size) {
   TG_ASSERT(size.x > 0.0f && size.y > 0.0f, "the screen is at least one pixel each way");
@@ -92,18 +80,17 @@ void EventSystem::PointerUp(std::int32_t pointerId, glm::vec2 position) {
   queue_.push_back({InputKind::Up, pointerId, position});
 }
 
+const UiDrawList& EventSystem::BuildDrawList() {
+  LayOut();
+  drawList_ = UiDrawList::Build(engine_, this, UiScale());
+  return drawList_;
+}
+
 Object* EventSystem::HitTest(glm::vec2 point) const {
-  std::vector<Object*> roots = engine_.RootObjects();
-  // A tree that survives scene loads (an ad's view) sits above whichever scene is loaded, also
-  // one loaded after it was made.
-  std::stable_partition(roots.begin(), roots.end(),
-                        [](const Object* root) { return !root->IsPersistent(); });
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-    if (Object* hit = TopmostIn(**it, point)) {
-      return hit;
-    }
-  }
-  return nullptr;
+  // Handlers earlier in the same frame may have changed the widgets: list them as they stand.
+  const UiDrawList list = UiDrawList::Build(engine_, nullptr, UiScale());
+  const UiDrawItem* hit = list.HitTest(point);
+  return hit ? hit->object.Get() : nullptr;
 }
 
 bool EventSystem::IsPressed(const Button& button) const {
@@ -151,7 +138,7 @@ void EventSystem::Guarded(Component& handler, std::string_view where, Call&& cal
 
 void EventSystem::RunPhase(Phase, const GameTime&) {
   // Pointers hit the rects as this frame's screen size lays them out.
-  LayOutRects(engine_, screenSize_);
+  LayOut();
   // Handlers may queue input of their own; it must not grow the list being walked.
   std::vector<Input> inputs;
   inputs.swap(queue_);

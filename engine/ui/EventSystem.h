@@ -11,6 +11,8 @@
 
 #include "engine/core/Module.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 class Engine;
@@ -26,8 +28,23 @@ class PointerHandler;
 
 /// Screen size until the host sets one, in pixels.
 inline constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
+/// The screen the UI is laid out for at scale 1: offsets and font sizes are in its pixels.
+inline constexpr glm::vec2 kReferenceScreenSize{1280.0f, 720.0f};
 /// Pointer id of the mouse; touches are numbered from 1.
 inline constexpr std::int32_t kMousePointer = 0;
+
+/// Pixels at each edge of the screen that the UI keeps clear (a phone's notch, rounded corners,
+/// its gesture bar); each >= 0.
+struct SafeAreaInsets {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+};
+
+/// The UI scale of a screen of `size` pixels: how many of its pixels one pixel of the reference
+/// screen is, so the reference screen's layout fits inside it whatever its aspect.
+float UiScaleFor(glm::vec2 size);
 
 /// Whether a click at a button's centre would press it, and if not, why.
 enum class ClickReach : std::uint8_t {
@@ -47,10 +64,9 @@ struct ClickProbe {
 };
 
 /// The UI input module. The host (or a test) queues pointer input at any time on the main
-/// thread; the input phase delivers it in order. Draw order, and so hit order, is depth first
-/// over the root objects in creation order and children in sibling order: later is on top;
-/// roots that survive scene loads lie above the scene's.
-class EventSystem : public Module {
+/// thread; the input phase delivers it in order. Pointers hit what is drawn: the hit test walks
+/// the same UiDrawList the renderer paints, from the front.
+class EventSystem : public Module, public PressedQuery {
  public:
   explicit EventSystem(Engine& engine);
 
@@ -58,6 +74,14 @@ class EventSystem : public Module {
   glm::vec2 ScreenSize() const { return screenSize_; }
   /// Sets the screen size; both sides > 0 pixels.
   void SetScreenSize(glm::vec2 size);
+  /// Sets the insets the UI keeps clear; negative ones count as 0.
+  void SetSafeArea(SafeAreaInsets insets);
+  /// The screen less its safe-area insets: the rect the screens' canvases fill, in pixels.
+  Rect SafeFrame() const;
+  /// UiScaleFor the screen size: anchored offsets and font sizes are multiplied by it.
+  float UiScale() const { return UiScaleFor(screenSize_); }
+  /// Lays out every anchored rect for the current screen (see LayOutRects).
+  void LayOut() const;
 
   /// Queues a press of pointer `pointerId` at `position` (screen pixels). A pointer that is
   /// already down first loses its old press: drags end, nothing is clicked.
@@ -70,11 +94,18 @@ class EventSystem : public Module {
   /// Position of the last delivered pointer event, any pointer, z = 0 (screen centre at first).
   glm::vec3 PointerPosition() const { return pointerPosition_; }
 
-  /// The topmost raycast target (an active, enabled Image or Text with raycastTarget, on an
-  /// active object with a RectTransform) under `point` in screen pixels, or null.
+  /// Lays the UI out for this frame's screen and lists it in draw order; the renderer paints
+  /// this list. Valid until the widgets change.
+  const UiDrawList& BuildDrawList();
+  /// The list the last BuildDrawList made (empty before the first).
+  const UiDrawList& DrawList() const { return drawList_; }
+
+  /// The object of the topmost raycast target (an active, enabled Image or Text with
+  /// raycastTarget, on an active object with a RectTransform) under `point` in screen pixels,
+  /// as the widgets stand now, or null.
   Object* HitTest(glm::vec2 point) const;
   /// True while a pointer that went down on `button` is still down (drawn pressed).
-  bool IsPressed(const Button& button) const;
+  bool IsPressed(const Button& button) const override;
   /// Whether a click at the centre of `button` would press it; for scripts that press by name.
   ClickProbe ProbeClick(const Button& button) const;
 
@@ -111,9 +142,11 @@ class EventSystem : public Module {
 
   Engine& engine_;
   glm::vec2 screenSize_ = kDefaultScreenSize;
+  SafeAreaInsets safeArea_;
   glm::vec3 pointerPosition_{kDefaultScreenSize * 0.5f, 0.0f};
   std::vector<Input> queue_;
   std::map<std::int32_t, Pointer> pointers_;
+  UiDrawList drawList_;
 };
 
 }  // namespace engine

@@ -32,8 +32,13 @@ Rect RectTransform::ParentFrame() const {
   }
   // Works before the event system is added too, so builders and tests need not order them.
   const EventSystem* events = GetEngine().Find<EventSystem>();
-  const glm::vec2 screen = events ? events->ScreenSize() : kDefaultScreenSize;
-  return {0.0f, 0.0f, screen.x, screen.y};
+  return events ? events->SafeFrame()
+                : Rect{0.0f, 0.0f, kDefaultScreenSize.x, kDefaultScreenSize.y};
+}
+
+void RectTransform::LayOutNow() {
+  const EventSystem* events = GetEngine().Find<EventSystem>();
+  LayOut(ParentFrame(), events ? events->UiScale() : UiScaleFor(kDefaultScreenSize));
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeftOffset,
@@ -43,17 +48,47 @@ void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max, glm::vec2 lowerLeft
   anchorMax = {max, 0.0f};
   offsetMin = {lowerLeftOffset, 0.0f};
   offsetMax = {upperRightOffset, 0.0f};
-  LayOut(ParentFrame());
+  pinned_ = false;
+  laidOut_.reset();
+  LayOutNow();
 }
 
-void RectTransform::LayOut(const Rect& frame) {
-  if (!anchored) {
+void RectTransform::ReturnToAnchors() {
+  if (!pinned_) {
     return;
+  }
+  pinned_ = false;
+  laidOut_.reset();
+  LayOutNow();
+}
+
+bool RectTransform::SameInputs(const Rect& frame, float uiScale) const {
+  const LaidOut& last = *laidOut_;  // NOLINT(bugprone-unchecked-optional-access): callers check
+  return last.frame.x == frame.x && last.frame.y == frame.y && last.frame.width == frame.width &&
+         last.frame.height == frame.height && last.uiScale == uiScale &&
+         last.anchorMin == anchorMin && last.anchorMax == anchorMax &&
+         last.offsetMin == offsetMin && last.offsetMax == offsetMax && last.pivot == pivot;
+}
+
+void RectTransform::LayOut(const Rect& frame, float uiScale) {
+  if (!anchored || pinned_) {
+    return;
+  }
+  if (laidOut_) {
+    // Moved since the last layout by someone else: the game placed it there.
+    if (GetTransform().LocalPosition() != laidOut_->localPosition) {
+      pinned_ = true;
+      return;
+    }
+    if (SameInputs(frame, uiScale)) {
+      return;
+    }
   }
   const glm::vec2 origin{frame.x, frame.y};
   const glm::vec2 span{frame.width, frame.height};
-  const glm::vec2 lowerLeft = origin + glm::vec2(anchorMin) * span + glm::vec2(offsetMin);
-  const glm::vec2 upperRight = origin + glm::vec2(anchorMax) * span + glm::vec2(offsetMax);
+  const glm::vec2 lowerLeft = origin + glm::vec2(anchorMin) * span + glm::vec2(offsetMin) * uiScale;
+  const glm::vec2 upperRight =
+      origin + glm::vec2(anchorMax) * span + glm::vec2(offsetMax) * uiScale;
   const glm::vec2 extent = glm::max(upperRight - lowerLeft, glm::vec2(0.0f));
   Transform& transform = GetTransform();
   // Size is before scale: divide the scale back out (a zero scale keeps the old size).
@@ -66,19 +101,18 @@ void RectTransform::LayOut(const Rect& frame) {
   }
   const glm::vec2 at = lowerLeft + glm::vec2(pivot) * extent;
   transform.SetPosition({at, transform.Position().z});
+  laidOut_ = LaidOut{frame,     uiScale,   anchorMin, anchorMax,
+                     offsetMin, offsetMax, pivot,     transform.LocalPosition()};
 }
 
-void LayOutRects(const Engine& engine, glm::vec2 screenSize) {
+void LayOutRects(const Engine& engine, const Rect& safeFrame, float uiScale) {
   struct Visit {
     const Object* object;
     Rect frame;
   };
-  const Rect screen{0.0f, 0.0f, screenSize.x, screenSize.y};
   std::vector<Visit> stack;
   for (const Object* root : engine.RootObjects()) {
-    if (root->GetComponent<RectTransform>()) {
-      stack.push_back({root, screen});
-    }
+    stack.push_back({root, safeFrame});
   }
   while (!stack.empty()) {
     const Visit visit = stack.back();
@@ -88,7 +122,7 @@ void LayOutRects(const Engine& engine, glm::vec2 screenSize) {
     }
     Rect frame = visit.frame;
     if (auto* rect = visit.object->GetComponent<RectTransform>()) {
-      rect->LayOut(visit.frame);
+      rect->LayOut(visit.frame, uiScale);
       frame = rect->ScreenRect();
     }
     for (const Object* child : visit.object->Children()) {

@@ -174,11 +174,11 @@ void BuildHud(engine::Engine& engine, PlayerEventHandler& player, AI::AIGroup& g
 
   auto& readout = player.GetObject().AddComponent<SandboxReadout>();
   readout.healthText = ui::AddLabel(engine, "HealthText", &canvas,
-                                    {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -30.0f}}, "");
+                                    {{380.0f, 40.0f}, {0.0f, 1.0f}, {210.0f, -30.0f}}, "");
   readout.deathsText = ui::AddLabel(engine, "DeathsText", &canvas,
-                                    {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -70.0f}}, "");
+                                    {{380.0f, 40.0f}, {0.0f, 1.0f}, {210.0f, -70.0f}}, "");
   readout.closeText = ui::AddLabel(engine, "CloseText", &canvas,
-                                   {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -110.0f}}, "");
+                                   {{380.0f, 40.0f}, {0.0f, 1.0f}, {210.0f, -110.0f}}, "");
   readout.axesText = ui::AddLabel(engine, "AxesText", &canvas,
                                   {{300.0f, 40.0f}, {0.0f, 1.0f}, {170.0f, -150.0f}}, "");
   readout.group = group;

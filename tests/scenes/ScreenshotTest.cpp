@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameTestEngine.h"
+#include "PictureChecks.h"
 #include "engine/host/ObjectFinder.h"
 #include "engine/host/ScriptLine.h"
 #include "engine/host/SdlWindow.h"
@@ -38,49 +39,8 @@ namespace {
 
 constexpr glm::ivec2 kSize{1280, 720};
 
-glm::vec3 Colour(std::uint32_t rgba) {
-  return glm::vec3(static_cast<float>((rgba >> 24) & 0xff), static_cast<float>((rgba >> 16) & 0xff),
-                   static_cast<float>((rgba >> 8) & 0xff)) /
-         255.0f;
-}
-
-// A rect of the picture in its own rows (from the top), clipped to it.
-struct Area {
-  int left, top, right, bottom;  // right and bottom excluded
-};
-
 // The screen rect (from the bottom) of a widget, shrunk by `inset` pixels, in picture rows.
-Area AreaOf(const engine::Rect& rect, int inset = 4) {
-  return {
-      static_cast<int>(rect.x) + inset, kSize.y - static_cast<int>(rect.y + rect.height) + inset,
-      static_cast<int>(rect.x + rect.width) - inset, kSize.y - static_cast<int>(rect.y) - inset};
-}
-
-glm::vec3 Mean(const engine::Picture& picture, const Area& area) {
-  glm::vec3 sum{0.0f};
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      sum += Colour(picture.At(x, y));
-      ++count;
-    }
-  }
-  return count ? sum / static_cast<float>(count) : sum;
-}
-
-// Share of the area's pixels for which `test` holds.
-template <class Test>
-float Share(const engine::Picture& picture, const Area& area, Test test) {
-  int hits = 0;
-  int count = 0;
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      hits += test(Colour(picture.At(x, y))) ? 1 : 0;
-      ++count;
-    }
-  }
-  return count ? static_cast<float>(hits) / static_cast<float>(count) : 0.0f;
-}
+Area AreaOf(const engine::Rect& rect, int inset = 4) { return PictureArea(rect, kSize.y, inset); }
 
 std::size_t DistinctColours(const engine::Picture& picture) {
   std::set<std::uint32_t> colours;
@@ -90,19 +50,6 @@ std::size_t DistinctColours(const engine::Picture& picture) {
     }
   }
   return colours.size();
-}
-
-// Pixels that differ between two pictures of the same view.
-std::vector<glm::ivec2> Changed(const engine::Picture& with, const engine::Picture& without) {
-  std::vector<glm::ivec2> changed;
-  for (int y = 0; y < with.height; ++y) {
-    for (int x = 0; x < with.width; ++x) {
-      if (glm::length(Colour(with.At(x, y)) - Colour(without.At(x, y))) > 0.08f) {
-        changed.push_back({x, y});
-      }
-    }
-  }
-  return changed;
 }
 
 // The colour covering most of a mesh's surface.

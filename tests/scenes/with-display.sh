@@ -3,4 +3,4 @@
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x720x24" "$@"
+exec xvfb-run -a -s "-screen 0 2560x1440x24" "$@"

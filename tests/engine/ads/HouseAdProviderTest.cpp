@@ -41,21 +41,25 @@ class HouseAdProviderTest : public testing::Test {
     return overlays.size() == 1 ? overlays[0]->GetComponent<HouseAd>() : nullptr;
   }
 
-  /// The child of the only overlay named `name`, or null.
+  /// The object named `name` in the only overlay's tree, or null.
   Object* OverlayChild(std::string_view name) {
     HouseAd* overlay = OnlyOverlay();
-    if (!overlay) {
-      return nullptr;
-    }
-    for (Object* child : overlay->GetObject().Children()) {
+    return overlay ? Descendant(overlay->GetObject(), name) : nullptr;
+  }
+
+  static Object* Descendant(Object& object, std::string_view name) {
+    for (Object* child : object.Children()) {
       if (child->Name() == name) {
         return child;
+      }
+      if (Object* found = Descendant(*child, name)) {
+        return found;
       }
     }
     return nullptr;
   }
 
-  /// Presses the overlay's close button as a finger would.
+  /// Presses the "X" drawn on the overlay as a finger would.
   void PressClose() {
     Object* close = OverlayChild(HouseAdProvider::kCloseName);
     ASSERT_NE(close, nullptr);
@@ -63,8 +67,34 @@ class HouseAdProviderTest : public testing::Test {
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(events->ProbeClick(*button).reach, ClickReach::Reaches);
     const glm::vec2 centre = close->GetComponent<RectTransform>()->Centre();
+    // What the player sees there, on top of everything, is the X.
+    const UiDrawList& drawn = events->BuildDrawList();
+    ASSERT_FALSE(drawn.Items().empty());
+    const UiDrawItem& top = drawn.Items().back();
+    EXPECT_EQ(top.object.Get(), close);
+    EXPECT_EQ(top.kind, UiDrawItem::Kind::Text);
+    EXPECT_EQ(top.text, "X");
+    EXPECT_TRUE(top.Contains(centre));
     events->PointerDown(1, centre);
     events->PointerUp(1, centre);
+  }
+
+  /// True when the only overlay is drawn and nothing is drawn after (over) its first item.
+  bool OverlayDrawnLast() {
+    HouseAd* overlay = OnlyOverlay();
+    const UiDrawList& drawn = events->BuildDrawList();
+    bool inOverlay = false;
+    for (const UiDrawItem& item : drawn.Items()) {
+      bool mine = false;
+      for (const Object* at = item.object.Get(); at; at = at->Parent()) {
+        mine = mine || at == &overlay->GetObject();
+      }
+      if (inOverlay && !mine) {
+        return false;
+      }
+      inOverlay = inOverlay || mine;
+    }
+    return inOverlay;
   }
 
   std::string Countdown() {
@@ -93,9 +123,13 @@ TEST_F(HouseAdProviderTest, AnInterstitialCoversTheScreenUntilItsCloseButtonIsPr
   EXPECT_EQ(overlay->placement, "FullScreen");
   EXPECT_EQ(overlay->adUnitId, test::kInterstitialId);
   EXPECT_EQ(OverlayChild(HouseAdProvider::kCountdownName), nullptr);
-  Object* middle = events->HitTest(events->ScreenSize() * 0.5f);
-  ASSERT_NE(middle, nullptr);
-  EXPECT_EQ(middle, &overlay->GetObject()) << "touches reach the game under it";
+  const glm::vec2 screen = events->ScreenSize();
+  for (const glm::vec2 point : {screen * 0.5f, screen * 0.05f, screen * 0.95f}) {
+    const Object* hit = events->HitTest(point);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_NE(hit->GetComponentInParent<HouseAd>(), nullptr)
+        << "touches at " << point.x << ", " << point.y << " reach the game under it";
+  }
 
   engine.Step(600.0);
   Settle();
@@ -124,8 +158,11 @@ TEST_F(HouseAdProviderTest, AnInterstitialShownBeforeASceneChangeStaysUpOverTheN
   engine.LoadScene("Elsewhere");
   engine.Step(10.0);
   ASSERT_NE(OnlyOverlay(), nullptr);
-  EXPECT_EQ(events->HitTest(kDefaultScreenSize * 0.5f), &OnlyOverlay()->GetObject())
-      << "the scene loaded after the ad lies above it";
+  const Object* middle = events->HitTest(kDefaultScreenSize * 0.5f);
+  ASSERT_NE(middle, nullptr);
+  EXPECT_EQ(middle->GetComponentInParent<HouseAd>(), OnlyOverlay())
+      << "the scene loaded after the ad takes the touch";
+  EXPECT_TRUE(OverlayDrawnLast()) << "the scene loaded after the ad is drawn over it";
   PressClose();
   engine.Step(0.016);
   engine.Step(0.016);
@@ -219,6 +256,14 @@ TEST_F(HouseAdProviderTest, ALoadedBannerSitsAtTheBottomUntilDestroyed) {
   EXPECT_EQ(overlay->placement, "Bottom");
   EXPECT_EQ(overlay->width, 320);
   EXPECT_EQ(overlay->height, 50);
+  // 320 by 50 density-independent pixels are 320 by 50 pixels on a 720-pixel-high screen.
+  const Rect card =
+      OverlayChild(HouseAdProvider::kCardName)->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(card.x, (kDefaultScreenSize.x - 320.0f) * 0.5f);
+  EXPECT_FLOAT_EQ(card.y, 0.0f);
+  EXPECT_FLOAT_EQ(card.width, 320.0f);
+  EXPECT_FLOAT_EQ(card.height, 50.0f);
+  EXPECT_EQ(OverlayChild(HouseAdProvider::kTitleName)->GetComponent<Text>()->text, "Advertisement");
 
   engine.Step(60.0);
   EXPECT_EQ(HouseAdOverlays(engine).size(), 1u) << "banners do not time out";

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "UiScene.h"
 
 #include "engine/ui/Image.h"
@@ -64,11 +66,11 @@ TEST(Rect, ContainsTheLeftAndBottomEdgesButNotTheRightAndTop) {
 }
 
 TEST_F(UiScene, AnchorsMeasureFromTheNearestRectAboveOrElseTheScreen) {
-  events.SetScreenSize({800, 600});
+  events.SetScreenSize({1280, 900});  // a UI scale of 1
   Object& corner = engine.CreateObject("Corner");
   auto& cornerRect = corner.AddComponent<RectTransform>();
   cornerRect.SetAnchors({1, 1}, {1, 1}, {-100, -80}, {0, 0});
-  ExpectRect(cornerRect.ScreenRect(), {700, 520, 100, 80});
+  ExpectRect(cornerRect.ScreenRect(), {1180, 820, 100, 80});
 
   // The frame is a 200 x 100 rect whose bottom-left corner is at (100, 100).
   Object& frame = Panel("Frame", {200, 150}, {200, 100});
@@ -114,12 +116,12 @@ TEST_F(UiScene, EachLayoutPassFitsAnchoredRectsToTheScreen) {
   hiddenRect.SetAnchors({1, 1}, {1, 1}, {-10, -10}, {0, 0});
   hidden.SetActive(false);
 
-  events.SetScreenSize({800, 1000});
-  LayOutRects(engine, events.ScreenSize());
+  events.SetScreenSize({1280, 1000});  // a UI scale of 1
+  events.LayOut();
 
-  ExpectRect(fill.ScreenRect(), {0, 0, 800, 1000});
-  ExpectRect(cornerRect.ScreenRect(), {680, 20, 100, 40});
-  ExpectRect(barRect.ScreenRect(), {10, 950, 780, 50});
+  ExpectRect(fill.ScreenRect(), {0, 0, 1280, 1000});
+  ExpectRect(cornerRect.ScreenRect(), {1160, 20, 100, 40});
+  ExpectRect(barRect.ScreenRect(), {10, 950, 1260, 50});
   EXPECT_EQ(bar.GetTransform().Position(), glm::vec3(10, 1000, 0)) << "the pivot is the corner";
   ExpectRect(draggedRect.ScreenRect(), {260, 160, 80, 80});
   SCOPED_TRACE("inactive rects wait their turn");
@@ -137,6 +139,82 @@ TEST_F(UiScene, TheEventSystemLaysOutBeforeItDeliversPointers) {
   engine.Step(1.0f / 60.0f);
   EXPECT_EQ(events.HitTest({600, 440}), &button);
   EXPECT_EQ(events.HitTest({1200, 680}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine::test
+
+namespace engine::test {
+namespace {
+
+TEST_F(UiScene, APositionTheGameSetsStaysThroughLayoutAndResizeUntilReturned) {
+  events.SetScreenSize({1280, 720});
+  // Pinned rects keep their place in their parent: this canvas grows from the screen's corner.
+  Object& canvas = engine.CreateObject("Canvas");
+  auto& canvasRect = canvas.AddComponent<RectTransform>();
+  canvasRect.pivot = {0, 0, 0};
+  canvasRect.SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& fire = engine.CreateObject("Fire", &canvas);
+  auto& fireRect = fire.AddComponent<RectTransform>();
+  fireRect.SetAnchors({1, 0}, {1, 0}, {-200, 40}, {-100, 140});
+  Object& jump = engine.CreateObject("Jump", &canvas);
+  auto& jumpRect = jump.AddComponent<RectTransform>();
+  jumpRect.SetAnchors({1, 0}, {1, 0}, {-320, 40}, {-220, 140});
+
+  fire.GetTransform().SetPosition({400, 300, 0});  // dropped there by the player
+  engine.Step(1.0 / 60.0);
+  events.LayOut();
+  EXPECT_TRUE(fireRect.IsPinned());
+  ExpectRect(fireRect.ScreenRect(), {350, 250, 100, 100});
+
+  events.SetScreenSize({800, 480});
+  engine.Step(1.0 / 60.0);
+  ExpectRect(fireRect.ScreenRect(), {350, 250, 100, 100});  // kept in its stored pixels
+  // Anchored to the new corner, at the UI scale of 800 x 480 (0.625).
+  ExpectRect(jumpRect.ScreenRect(), {600, 25, 62.5f, 62.5f});
+
+  fireRect.ReturnToAnchors();
+  EXPECT_FALSE(fireRect.IsPinned());
+  ExpectRect(fireRect.ScreenRect(), {675, 25, 62.5f, 62.5f});
+  events.SetScreenSize({1280, 720});
+  engine.Step(1.0 / 60.0);
+  ExpectRect(fireRect.ScreenRect(), {1080, 40, 100, 100});  // follows its anchors again
+}
+
+TEST_F(UiScene, OffsetsAndFontsFollowTheUiScaleAndCanvasesKeepToTheSafeArea) {
+  struct Case {
+    glm::vec2 screen;
+    SafeAreaInsets insets;
+    float scale;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {}, 1.0f},
+      {{2560, 1440}, {}, 2.0f},
+      {{800, 480}, {}, 0.625f},
+      {{960, 720}, {}, 0.75f},                // 4:3: the width decides
+      {{2520, 1080}, {}, 1.5f},               // 21:9: the height decides
+      {{2340, 1080}, {90, 40, 60, 0}, 1.5f},  // a notch at the left, a gesture bar below
+  };
+  Object& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& corner = engine.CreateObject("Corner", &canvas);
+  auto& cornerRect = corner.AddComponent<RectTransform>();
+  cornerRect.SetAnchors({1, 0}, {1, 0}, {-120, 20}, {-20, 60});
+  auto& label = corner.AddComponent<Text>();
+  label.text = "Fire";
+  label.fontSize = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << " x " << c.screen.y);
+    events.SetScreenSize(c.screen);
+    events.SetSafeArea(c.insets);
+    EXPECT_FLOAT_EQ(events.UiScale(), c.scale);
+    const UiDrawList& list = events.BuildDrawList();
+    const float right = c.screen.x - c.insets.right;
+    ExpectRect(cornerRect.ScreenRect(), {right - 120 * c.scale, c.insets.bottom + 20 * c.scale,
+                                         100 * c.scale, 40 * c.scale});
+    ASSERT_EQ(list.Items().size(), 1u);
+    EXPECT_EQ(list.Items()[0].fontSize, static_cast<int>(std::lround(20 * c.scale)));
+  }
 }
 
 }  // namespace
