@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "game/EnemyLeft.h"
 #include "game/ScoreScript.h"
+#include "game/hud/Hud.h"
 
 namespace animals {
 namespace {
@@ -47,9 +48,13 @@ void HealthCore::ApplyDamage(float damage) {
       controller && controller->State() == AnimalState::PATROL) {
     controller->chase_Distance = kAlertedChaseDistance;
   }
-  if (health <= 0.0f) {
+  const bool killed = health <= 0.0f;
+  if (killed) {
     Die();
     isDead = true;
+  }
+  if (game::Hud* hud = game::Hud::instance.Get()) {
+    hud->AnimalHit(killed);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerWeapons.h"
+#include "scenes/HudScreen.h"
 #include "scenes/MovableControls.h"
 #include "scenes/ui/Widgets.h"
 
@@ -82,6 +83,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                 kit::FPSPlayer& player, game::ScoreScript& rewards) {
   engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
+  // Under every control, so none is covered by a read-out.
+  BuildHud(engine, controls, player);
 
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause", manager,
                 &GameManager::btn_pause);
@@ -100,7 +103,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
-  ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {90.0f, -305.0f}}, "Auto-fire",
+  ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {250.0f, -210.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   AddPlayControls(engine, controls);
 

@@ -1,0 +1,128 @@
+#include "scenes/HudScreen.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/Hud.h"
+#include "game/hud/MinimapView.h"
+#include "kit/FPSPlayer.h"
+#include "kit/PlayerWeapons.h"
+#include "scenes/ui/Widgets.h"
+
+namespace scenes {
+namespace {
+
+using ui::Placement;
+
+constexpr glm::vec2 kMiddle{0.5f, 0.5f};
+constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec3 kWhite{1.0f, 1.0f, 1.0f};
+constexpr glm::vec3 kKillRed{0.84f, 0.19f, 0.15f};
+constexpr glm::vec3 kHealthGreen{0.30f, 0.80f, 0.35f};
+
+// A widget the touches pass through.
+engine::Image& Mark(engine::Engine& engine, const std::string& name, engine::Object& parent,
+                    const Placement& placement, glm::vec3 colour, float alpha = 1.0f) {
+  engine::Image& image = ui::AddPanel(engine, name, &parent, placement, colour, alpha);
+  image.raycastTarget = false;
+  return image;
+}
+
+// A bright stroke on a dark edge, seen on sky and on snow alike; returns the edge, which
+// carries the stroke (turn it to turn both).
+engine::Object& Stroke(engine::Engine& engine, const std::string& name, engine::Object& parent,
+                       const Placement& placement, glm::vec3 colour) {
+  constexpr float kEdge = 2.0f;
+  engine::Object& edge =
+      Mark(engine, name, parent,
+           {placement.size + glm::vec2(2.0f * kEdge), placement.anchor, placement.offset},
+           {0.0f, 0.0f, 0.0f}, 0.6f)
+          .GetObject();
+  Mark(engine, "Line", edge, {placement.size, kMiddle}, colour);
+  return edge;
+}
+
+// Four bars around the middle, clear of it so the aim point stays visible.
+engine::Object& Crosshair(engine::Engine& engine, engine::Object& parent) {
+  engine::Object& cross = ui::AddGroup(engine, "Crosshair", &parent, {{40.0f, 40.0f}, kMiddle});
+  Stroke(engine, "Dot", cross, {{3.0f, 3.0f}, kMiddle}, kWhite);
+  const std::array<Placement, 4> bars = {{{{2.0f, 10.0f}, kMiddle, {0.0f, 11.0f}},
+                                          {{2.0f, 10.0f}, kMiddle, {0.0f, -11.0f}},
+                                          {{10.0f, 2.0f}, kMiddle, {11.0f, 0.0f}},
+                                          {{10.0f, 2.0f}, kMiddle, {-11.0f, 0.0f}}}};
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    Stroke(engine, "Bar" + std::to_string(i + 1), cross, bars[i], kWhite);
+  }
+  return cross;
+}
+
+// An X of four short strokes around the middle, `reach` pixels out; switched off.
+engine::Object& Marker(engine::Engine& engine, engine::Object& parent, const std::string& name,
+                       float reach, float length, float width, glm::vec3 colour) {
+  engine::Object& marker =
+      ui::AddGroup(engine, name, &parent, {{2.0f * reach, 2.0f * reach}, kMiddle});
+  const float diagonal = reach * 0.7071f;
+  const std::array<glm::vec2, 4> corners = {
+      {{diagonal, diagonal}, {-diagonal, diagonal}, {-diagonal, -diagonal}, {diagonal, -diagonal}}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    engine::Object& stroke = Stroke(engine, "Stroke" + std::to_string(i + 1), marker,
+                                    {{length, width}, kMiddle, corners[i]}, colour);
+    stroke.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, i % 2 == 0 ? 45.0f : -45.0f});
+  }
+  marker.SetActive(false);
+  return marker;
+}
+
+void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
+  // The frame, then the ground, a little inside it.
+  engine::Object& frame =
+      Mark(engine, "MinimapFrame", parent, {{136.0f, 136.0f}, kTopRight, {-90.0f, -155.0f}},
+           {0.05f, 0.05f, 0.05f}, 0.8f)
+          .GetObject();
+  engine::Object& ground =
+      Mark(engine, "Minimap", frame, {{128.0f, 128.0f}, kMiddle}, {0.29f, 0.42f, 0.20f}, 0.85f)
+          .GetObject();
+  auto& view = ground.AddComponent<game::MinimapView>();
+  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{14.0f, 14.0f}, kMiddle});
+  Mark(engine, "Body", arrow, {{8.0f, 8.0f}, kMiddle}, game::MinimapView::kPlayerColour);
+  Mark(engine, "Heading", arrow, {{3.0f, 9.0f}, kMiddle, {0.0f, 8.0f}},
+       game::MinimapView::kPlayerColour);
+  view.playerArrow = arrow;
+}
+
+}  // namespace
+
+void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player) {
+  engine::Object& hudObject = ui::AddGroup(engine, "Hud", &controls, ui::kFill);
+  auto& hud = hudObject.AddComponent<game::Hud>();
+  hud.player = player;
+  hud.hands = player.GetComponent<kit::PlayerWeapons>();
+  hud.crosshair = Crosshair(engine, hudObject);
+  hud.hitMarker = Marker(engine, hudObject, "HitMarker", 18.0f, 10.0f, 2.5f, kWhite);
+  hud.killMarker = Marker(engine, hudObject, "KillMarker", 26.0f, 18.0f, 4.5f, kKillRed);
+  engine::Text& coins = ui::AddLabel(engine, "CoinsRise", &hudObject,
+                                     {{160.0f, 40.0f}, kMiddle, {0.0f, 45.0f}}, "", 30);
+  coins.color = {0.96f, 0.80f, 0.26f};
+  coins.GetObject().SetActive(false);
+  hud.coinsRise = coins;
+
+  hud.ammoText = ui::AddLabel(engine, "AmmoText", &hudObject,
+                              {{240.0f, 50.0f}, kBottom, {0.0f, 60.0f}}, "", 36);
+  hud.reloadHint = ui::AddLabel(engine, "ReloadHint", &hudObject,
+                                {{300.0f, 40.0f}, kBottom, {0.0f, 105.0f}}, "", 28);
+
+  // Beside the hit points' number.
+  Mark(engine, "HealthBarBack", hudObject, {{150.0f, 14.0f}, kTopLeft, {355.0f, -75.0f}},
+       {0.1f, 0.1f, 0.1f}, 0.7f);
+  hud.healthBar = Mark(engine, "HealthBar", hudObject,
+                       {{150.0f, 14.0f}, kTopLeft, {355.0f, -75.0f}}, kHealthGreen);
+
+  BuildMinimap(engine, hudObject);
+}
+
+}  // namespace scenes

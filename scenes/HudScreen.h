@@ -1,0 +1,19 @@
+#pragma once
+/// The hunter's HUD on the gameplay screen: crosshair, ammunition, the hit-point bar, the hit
+/// and kill markers and the minimap.
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace kit {
+class FPSPlayer;
+}
+
+namespace scenes {
+
+/// Builds the HUD under `controls` (the play controls' group, hidden with them behind a panel).
+void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
+
+}  // namespace scenes
