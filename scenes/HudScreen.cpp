@@ -6,9 +6,11 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/DangerView.h"
 #include "game/hud/Hud.h"
 #include "game/hud/MinimapView.h"
 #include "kit/FPSPlayer.h"
+#include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
 #include "scenes/ui/Widgets.h"
 
@@ -21,9 +23,14 @@ constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
+constexpr glm::vec2 kTop{0.5f, 1.0f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec2 kRight{1.0f, 0.5f};
 constexpr glm::vec3 kWhite{1.0f, 1.0f, 1.0f};
 constexpr glm::vec3 kKillRed{0.84f, 0.19f, 0.15f};
 constexpr glm::vec3 kHealthGreen{0.30f, 0.80f, 0.35f};
+constexpr glm::vec3 kWarning{1.0f, 0.62f, 0.0f};
+constexpr glm::vec3 kStruck{0.8f, 0.05f, 0.05f};
 
 // A widget the touches pass through.
 engine::Image& Mark(engine::Engine& engine, const std::string& name, engine::Object& parent,
@@ -95,6 +102,54 @@ void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
   view.playerArrow = arrow;
 }
 
+// Chevrons that point up until turned: a tip and a shaft.
+engine::Object& Arrow(engine::Engine& engine, engine::Object& parent, const std::string& name) {
+  engine::Object& arrow = ui::AddGroup(engine, name, &parent, {{40.0f, 40.0f}, kMiddle});
+  Stroke(engine, "Tip", arrow, {{18.0f, 18.0f}, kMiddle, {0.0f, 6.0f}}, kWarning)
+      .GetTransform()
+      .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  Stroke(engine, "Shaft", arrow, {{8.0f, 20.0f}, kMiddle, {0.0f, -8.0f}}, kWarning);
+  arrow.SetActive(false);
+  return arrow;
+}
+
+void BuildDanger(engine::Engine& engine, engine::Object& parent, kit::FPSPlayer& player) {
+  engine::Object& dangerObject = ui::AddGroup(engine, "Danger", &parent, ui::kFill);
+  auto& danger = dangerObject.AddComponent<game::DangerView>();
+  if (const auto* motor = player.GetComponent<kit::PlayerMotor>()) {
+    danger.view = motor->mainCamTransform;
+  }
+  // The struck side's edge, in the order ahead, right, behind, left.
+  const std::array<Placement, 4> edges = {{{{0.0f, 0.0f}, kTop, {0.0f, -30.0f}},
+                                           {{0.0f, 0.0f}, kRight, {-30.0f, 0.0f}},
+                                           {{0.0f, 0.0f}, kBottom, {0.0f, 30.0f}},
+                                           {{0.0f, 0.0f}, kLeft, {30.0f, 0.0f}}}};
+  const std::array<const char*, 4> names = {"StruckAhead", "StruckRight", "StruckBehind",
+                                            "StruckLeft"};
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    Placement edge = edges[i];
+    edge.size = i % 2 == 0 ? glm::vec2(900.0f, 60.0f) : glm::vec2(60.0f, 520.0f);
+    engine::Object& mark = Mark(engine, names[i], dangerObject, edge, kStruck, 0.55f).GetObject();
+    mark.SetActive(false);
+    danger.struckSides.emplace_back(mark);
+  }
+  for (int i = 1; i <= 3; ++i) {
+    danger.arrows.emplace_back(Arrow(engine, dangerObject, "ChaserArrow" + std::to_string(i)));
+  }
+  engine::Object& warning =
+      Mark(engine, "StrikeWarning", dangerObject, {{56.0f, 56.0f}, kMiddle, {0.0f, 110.0f}},
+           {0.05f, 0.05f, 0.05f}, 0.7f)
+          .GetObject();
+  engine::Text& bang = ui::AddLabel(engine, "Mark", &warning, ui::kFill, "!", 48);
+  bang.color = kWarning;
+  warning.SetActive(false);
+  danger.strikeWarning = warning;
+  engine::Text& subtitle = ui::AddLabel(engine, "Subtitle", &dangerObject,
+                                        {{700.0f, 40.0f}, kBottom, {0.0f, 150.0f}}, "", 28);
+  subtitle.GetObject().SetActive(false);
+  danger.subtitle = subtitle;
+}
+
 }  // namespace
 
 void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player) {
@@ -123,6 +178,7 @@ void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& 
                        {{150.0f, 14.0f}, kTopLeft, {355.0f, -75.0f}}, kHealthGreen);
 
   BuildMinimap(engine, hudObject);
+  BuildDanger(engine, hudObject, player);
 }
 
 }  // namespace scenes

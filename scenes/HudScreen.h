@@ -1,6 +1,6 @@
 #pragma once
 /// The hunter's HUD on the gameplay screen: crosshair, ammunition, the hit-point bar, the hit
-/// and kill markers and the minimap.
+/// and kill markers, the minimap, the danger arrows and warnings, and the subtitles.
 
 namespace engine {
 class Engine;

@@ -6,8 +6,11 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameStore.h"
+#include "game/hud/HudKeys.h"
 
 namespace game {
 namespace {
@@ -60,6 +63,7 @@ void MinimapView::Update() {
       heading = marker.heading;
     }
   }
+  northUp = StoreOf(*this).GetInt(keys::kMinimapNorthUp) == 1;
   const float turn = northUp ? 0.0f : heading;
   // Offsets are reference pixels, as the map's own rect is laid out.
   const float halfSide = 0.5f * std::min(frame->offsetMax.x - frame->offsetMin.x,

@@ -26,7 +26,7 @@ class MinimapView : public engine::Behaviour<MinimapView> {
 
   /// Metres from the hunter to the map's edge.
   float reachMetres = 60.0f;
-  /// North stays at the top; otherwise the hunter's heading does.
+  /// North stays at the top; otherwise the hunter's heading does (the stored setting).
   bool northUp = false;
   /// The hunter's arrow at the middle.
   engine::Ref<engine::Object> playerArrow;
