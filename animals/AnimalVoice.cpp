@@ -14,15 +14,17 @@ namespace {
 struct CallSound {
   float pitch;
   float volume;
+  // What a subtitle says it does; null: the kind's own call.
+  const char* words;
 };
 
 // In AnimalCall's order.
 constexpr std::array<CallSound, 5> kCallSounds = {{
-    {1.0f, 1.0f},   // notices
-    {1.1f, 0.8f},   // charges
-    {1.6f, 0.7f},   // winds up: short and sharp
-    {1.2f, 1.0f},   // strikes
-    {0.75f, 1.0f},  // dies: low
+    {1.0f, 1.0f, nullptr},    // notices
+    {1.1f, 0.8f, "charges"},  // charges
+    {1.6f, 0.7f, nullptr},    // winds up: short and sharp
+    {1.2f, 1.0f, "strikes"},  // strikes
+    {0.75f, 1.0f, "falls"},   // dies: low
 }};
 
 }  // namespace
@@ -85,9 +87,7 @@ void AnimalVoice::Call(AnimalCall call) {
     source->PlayOneShot(clip, sound.volume);
   }
   if (game::DangerView* danger = game::DangerView::instance.Get()) {
-    // A charge is named as such; otherwise the kind's own call.
-    danger->Heard(kindName, call == AnimalCall::Charges ? "charges" : words, call,
-                  GetTransform().Position());
+    danger->Heard(kindName, sound.words ? sound.words : words, call, GetTransform().Position());
   }
 }
 
