@@ -1,6 +1,7 @@
 #include "animals/HealthCore.h"
 
 #include "animals/ControllerCore.h"
+#include "animals/HitFlinch.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MinimapMarker.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -52,6 +53,9 @@ void HealthCore::ApplyDamage(float damage) {
   if (killed) {
     Die();
     isDead = true;
+  }
+  if (auto* flinch = GetComponent<HitFlinch>(); flinch && !killed) {
+    flinch->Flinch();
   }
   if (game::Hud* hud = game::Hud::instance.Get()) {
     hud->AnimalHit(killed);

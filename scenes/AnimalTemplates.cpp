@@ -16,6 +16,7 @@
 #include "animals/AnimalHealth.h"
 #include "animals/AnimalVoice.h"
 #include "animals/ContactDamage.h"
+#include "animals/HitFlinch.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -296,6 +297,7 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
   auto& controller = static_cast<animals::ControllerCore&>(classes.controller(animal));
   classes.health(animal);
   animal.AddComponent<engine::MinimapMarker>();
+  animal.AddComponent<animals::HitFlinch>();
   auto& voice = animal.AddComponent<animals::AnimalVoice>();
   voice.clip = entry.voice;
   voice.kindName = entry.name;

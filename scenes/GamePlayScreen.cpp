@@ -226,6 +226,7 @@ void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameMan
   ui::AddButton(engine, &settings, Row(1), "Music off", manager, &GameManager::SoundOff);
   ui::AddButton(engine, &settings, Row(2), "Controls", manager, &GameManager::CustomizationOn);
   ui::AddButton(engine, &settings, Row(3), "Back", manager, &GameManager::SetingBack);
+  AddHudSettings(engine, settings);
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;

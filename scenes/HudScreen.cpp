@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/DangerView.h"
 #include "game/hud/Hud.h"
+#include "game/hud/HudSettings.h"
 #include "game/hud/MinimapView.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerMotor.h"
@@ -179,6 +181,19 @@ void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& 
 
   BuildMinimap(engine, hudObject);
   BuildDanger(engine, hudObject, player);
+}
+
+void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel) {
+  auto& settings = settingsPanel.AddComponent<game::HudSettings>();
+  const auto captionOf = [](engine::Button& button) {
+    return button.GetObject().Children().front()->GetComponent<engine::Text>();
+  };
+  settings.subtitlesCaption = captionOf(
+      ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {-140.0f, -226.0f}},
+                    "Subtitles", settings, &game::HudSettings::ToggleSubtitles));
+  settings.northUpCaption =
+      captionOf(ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {140.0f, -226.0f}},
+                              "Map", settings, &game::HudSettings::ToggleMinimapNorthUp));
 }
 
 }  // namespace scenes

@@ -16,4 +16,7 @@ namespace scenes {
 /// Builds the HUD under `controls` (the play controls' group, hidden with them behind a panel).
 void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
 
+/// Adds the HUD's settings (subtitles, the minimap's north up) to the settings panel.
+void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel);
+
 }  // namespace scenes
