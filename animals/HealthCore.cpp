@@ -8,6 +8,11 @@
 #include "game/EnemyLeft.h"
 #include "game/ScoreScript.h"
 #include "game/hud/Hud.h"
+#include "kit/FPSPlayer.h"
+
+#include <string>
+
+#include <glm/geometric.hpp>
 
 namespace animals {
 namespace {
@@ -58,7 +63,10 @@ void HealthCore::ApplyDamage(float damage) {
     flinch->Flinch();
   }
   if (game::Hud* hud = game::Hud::instance.Get()) {
-    hud->AnimalHit(killed);
+    const kit::FPSPlayer* hunter = kit::FPSPlayer::instance.Get();
+    const float metres =
+        hunter ? glm::distance(hunter->GetTransform().Position(), GetTransform().Position()) : 0.0f;
+    hud->AnimalHit(std::string(KindName()), metres, killed);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/ScoreScript.h"
 #include "game/Statistics.h"
 #include "game/Timers.h"
+#include "game/hud/Hud.h"
 #include "game/textoffscript.h"
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
@@ -265,6 +266,7 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   engine::Text& tally = BuildPlayControls(engine, canvas, manager, briefing, player, rewards);
   engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
   BuildEndPanels(engine, canvas, manager, readouts);
+  AddHuntRecord(engine, *manager.pnGamePlay->GetComponentsInChildren<game::Hud>().front(), manager);
   BuildSettingsPanels(engine, canvas, manager);
   BuildBriefing(engine, canvas, briefing);
 

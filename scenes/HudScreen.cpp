@@ -7,9 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/hud/DangerView.h"
 #include "game/hud/Hud.h"
 #include "game/hud/HudSettings.h"
+#include "game/hud/HuntRecord.h"
 #include "game/hud/MinimapView.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerMotor.h"
@@ -154,7 +156,7 @@ void BuildDanger(engine::Engine& engine, engine::Object& parent, kit::FPSPlayer&
 
 }  // namespace
 
-void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player) {
+game::Hud& BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player) {
   engine::Object& hudObject = ui::AddGroup(engine, "Hud", &controls, ui::kFill);
   auto& hud = hudObject.AddComponent<game::Hud>();
   hud.player = player;
@@ -181,6 +183,26 @@ void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& 
 
   BuildMinimap(engine, hudObject);
   BuildDanger(engine, hudObject, player);
+  return hud;
+}
+
+void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManager& manager) {
+  // Its own object: the HUD goes with the play controls when the hunt ends.
+  auto& record = engine.CreateObject("HuntRecord").AddComponent<game::HuntRecord>();
+  record.hands = hud.hands;
+  record.wonPanel = manager.pnLevelComplete;
+  record.lostPanel = manager.pnGameOver;
+  // Beside the panels' buttons: the hunt on the left, the level's bests on the right.
+  const auto column = [&engine](engine::Object* panel, const char* name, float x) {
+    engine::Text& text =
+        ui::AddLabel(engine, name, panel, {{340.0f, 190.0f}, kMiddle, {x, -40.0f}}, "", 24);
+    text.alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
+    return engine::Ref<engine::Text>(text);
+  };
+  record.wonText = column(manager.pnLevelComplete.Get(), "HuntRecordText", -400.0f);
+  record.bestsText = column(manager.pnLevelComplete.Get(), "HuntBestsText", 400.0f);
+  record.lostText = column(manager.pnGameOver.Get(), "HuntRecordText", -400.0f);
+  hud.record = record;
 }
 
 void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel) {

@@ -7,6 +7,11 @@ class Engine;
 class Object;
 }  // namespace engine
 
+namespace game {
+class GameManager;
+class Hud;
+}  // namespace game
+
 namespace kit {
 class FPSPlayer;
 }
@@ -14,7 +19,9 @@ class FPSPlayer;
 namespace scenes {
 
 /// Builds the HUD under `controls` (the play controls' group, hidden with them behind a panel).
-void BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
+game::Hud& BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
+/// Writes the hunt's record, kept through `hud`, on the manager's won and lost panels.
+void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManager& manager);
 
 /// Adds the HUD's settings (subtitles, the minimap's north up) to the settings panel.
 void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel);

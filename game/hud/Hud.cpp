@@ -40,6 +40,7 @@ void Hud::Describe(engine::TypeBuilder<Hud>& type) {
       .Field("hitMarker", &Hud::hitMarker)
       .Field("killMarker", &Hud::killMarker)
       .Field("coinsRise", &Hud::coinsRise)
+      .Field("record", &Hud::record)
       .Field("hitsShown", &Hud::hitsShown)
       .Field("killsShown", &Hud::killsShown);
 }
@@ -52,7 +53,10 @@ void Hud::Update() {
   ShowMarkers();
 }
 
-void Hud::AnimalHit(bool killed) {
+void Hud::AnimalHit(const std::string& kind, float metres, bool killed) {
+  if (record) {
+    record->AnimalHit(kind, metres, killed);
+  }
   const double now = GetEngine().Time().Now();
   if (killed) {
     ++killsShown;
@@ -66,6 +70,9 @@ void Hud::AnimalHit(bool killed) {
 }
 
 void Hud::CoinsEarned(std::int32_t coins) {
+  if (record) {
+    record->CoinsEarned(coins);
+  }
   if (!coinsRise) {
     return;
   }

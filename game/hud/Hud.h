@@ -5,11 +5,13 @@
 /// distinct kill marker, and the coins a kill earned rising from it.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/HuntRecord.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerWeapons.h"
 
@@ -40,6 +42,8 @@ class Hud : public engine::Behaviour<Hud> {
   engine::Ref<engine::Object> killMarker;
   /// "+N" coins of the last kill, rising from the kill marker.
   engine::Ref<engine::Text> coinsRise;
+  /// Keeps the hunt's record of hits and coins.
+  engine::Ref<HuntRecord> record;
   /// Hits and kills reported since the hunt began.
   std::int32_t hitsShown = 0;
   std::int32_t killsShown = 0;
@@ -49,8 +53,9 @@ class Hud : public engine::Behaviour<Hud> {
   void Start() override;
   void Update() override;
 
-  /// A shot or a blast damaged an animal; `killed` when it died of it.
-  void AnimalHit(bool killed);
+  /// A shot or a blast damaged an animal of `kind` at `metres` from the hunter; `killed` when it
+  /// died of it.
+  void AnimalHit(const std::string& kind, float metres, bool killed);
   /// A kill paid `coins`.
   void CoinsEarned(std::int32_t coins);
 
