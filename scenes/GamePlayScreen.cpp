@@ -31,7 +31,6 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
-constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 constexpr glm::vec2 kSmallButton{150.0f, 56.0f};
 constexpr glm::vec2 kWideButton{260.0f, 64.0f};
 

@@ -67,7 +67,7 @@ class HudShotsTest : public ::testing::Test {
   }
   void Command(const std::string& text) {
     engine::ScriptLine line(text);
-    const std::string name(*line.Next());
+    const std::string name(line.Next().value_or(""));
     const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
     ASSERT_TRUE(done) << text << ": " << done.Error();
   }

@@ -79,7 +79,7 @@ class HuntSoundsTest : public testing::Test {
   // Runs one of the player's script commands.
   void Command(const std::string& text) {
     engine::ScriptLine line(text);
-    const std::string name(*line.Next());
+    const std::string name(line.Next().value_or(""));
     const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
     ASSERT_TRUE(done) << text << ": " << done.Error();
   }
