@@ -106,6 +106,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {250.0f, -210.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   AddPlayControls(engine, controls);
+  BuildTutorial(engine, controls, player);
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");

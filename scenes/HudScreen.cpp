@@ -13,6 +13,7 @@
 #include "game/hud/HudSettings.h"
 #include "game/hud/HuntRecord.h"
 #include "game/hud/MinimapView.h"
+#include "game/hud/Tutorial.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerMotor.h"
 #include "kit/PlayerWeapons.h"
@@ -205,6 +206,21 @@ void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManag
   hud.record = record;
 }
 
+void BuildTutorial(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player) {
+  // Under the counters at the top, clear of the controls.
+  engine::Object& panel = ui::AddGroup(engine, "TutorialPanel", &controls, ui::kFill);
+  auto& tutorial = panel.AddComponent<game::Tutorial>();
+  tutorial.player = player;
+  tutorial.hands = player.GetComponent<kit::PlayerWeapons>();
+  tutorial.panel = panel;
+  engine::Text& hint = ui::AddLabel(engine, "TutorialHint", &panel,
+                                    {{440.0f, 56.0f}, kTop, {0.0f, -106.0f}}, "", 22);
+  hint.color = kWarning;
+  tutorial.hint = hint;
+  ui::AddButton(engine, &panel, {{120.0f, 36.0f}, kTop, {0.0f, -165.0f}}, "Skip", tutorial,
+                &game::Tutorial::SkipTutorial);
+}
+
 void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel) {
   auto& settings = settingsPanel.AddComponent<game::HudSettings>();
   const auto captionOf = [](engine::Button& button) {
@@ -216,6 +232,8 @@ void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel) {
   settings.northUpCaption =
       captionOf(ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {140.0f, -226.0f}},
                               "Map", settings, &game::HudSettings::ToggleMinimapNorthUp));
+  ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {0.0f, -310.0f}},
+                "Replay tutorial", settings, &game::HudSettings::ReplayTutorial);
 }
 
 }  // namespace scenes

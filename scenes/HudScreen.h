@@ -23,6 +23,8 @@ game::Hud& BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPl
 /// Writes the hunt's record, kept through `hud`, on the manager's won and lost panels.
 void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManager& manager);
 
+/// The first hunt's tutorial under `controls`, and its replay on the settings panel.
+void BuildTutorial(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
 /// Adds the HUD's settings (subtitles, the minimap's north up) to the settings panel.
 void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel);
 

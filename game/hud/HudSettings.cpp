@@ -18,7 +18,8 @@ void HudSettings::Describe(engine::TypeBuilder<HudSettings>& type) {
       .Field("subtitlesCaption", &HudSettings::subtitlesCaption)
       .Field("northUpCaption", &HudSettings::northUpCaption)
       .Operation("ToggleSubtitles", &HudSettings::ToggleSubtitles)
-      .Operation("ToggleMinimapNorthUp", &HudSettings::ToggleMinimapNorthUp);
+      .Operation("ToggleMinimapNorthUp", &HudSettings::ToggleMinimapNorthUp)
+      .Operation("ReplayTutorial", &HudSettings::ReplayTutorial);
 }
 
 void HudSettings::ToggleSubtitles() {
@@ -30,6 +31,8 @@ void HudSettings::ToggleMinimapNorthUp() {
   Toggle(StoreOf(*this), keys::kMinimapNorthUp);
   Update();
 }
+
+void HudSettings::ReplayTutorial() { StoreOf(*this).SetInt(keys::kTutorialDone, 0); }
 
 void HudSettings::Update() {
   const engine::KeyValueStore& store = StoreOf(*this);

@@ -1,6 +1,7 @@
 #pragma once
 /// The HUD's own settings on the settings panel: subtitles on or off, and the minimap turning
-/// with the hunter or keeping north up, each stored at once and shown on its button.
+/// with the hunter or keeping north up, each stored at once and shown on its button, and the
+/// first hunt's tutorial replayed.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -17,6 +18,8 @@ class HudSettings : public engine::Behaviour<HudSettings> {
 
   void ToggleSubtitles();
   void ToggleMinimapNorthUp();
+  /// The first hunt's tutorial shows again at the next start of level 1.
+  void ReplayTutorial();
 
   /// The buttons' captions as stored.
   void Update() override;
