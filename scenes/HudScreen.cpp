@@ -217,7 +217,7 @@ void BuildTutorial(engine::Engine& engine, engine::Object& controls, kit::FPSPla
                                     {{440.0f, 56.0f}, kTop, {0.0f, -106.0f}}, "", 22);
   hint.color = kWarning;
   tutorial.hint = hint;
-  ui::AddButton(engine, &panel, {{100.0f, 36.0f}, kTop, {290.0f, -106.0f}}, "Skip", tutorial,
+  ui::AddButton(engine, &panel, {{120.0f, 36.0f}, kTop, {300.0f, -106.0f}}, "Skip tips", tutorial,
                 &game::Tutorial::SkipTutorial);
 }
 
