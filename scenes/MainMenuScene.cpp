@@ -16,6 +16,7 @@
 #include "menus/MenuSettings.h"
 #include "scenes/GameAudio.h"
 #include "scenes/MovableControls.h"
+#include "scenes/TrophyScreen.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -321,6 +322,7 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   BuildInventory(engine, canvas, menu, wallet);
   BuildDailyBonus(engine, canvas, menu, settings.chestWaitMilliseconds);
   BuildSmallPanels(engine, canvas, menu);
+  AddTrophyPage(engine, canvas, *menu.MainmenuPanel);
   BuildPopUps(engine, canvas, menu);
   BuildPrivacyNotice(engine, canvas, menu);
 
