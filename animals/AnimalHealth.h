@@ -51,6 +51,7 @@ class AnimalHealth final : public engine::Behaviour<AnimalHealth<Kind, Copy>, He
   }
 
   std::string_view WeaponTag() const override { return Tag(); }
+  std::string_view KindName() const override { return Kind::kName; }
   int BlastOrder() const override { return Kind::kBlastRank * 3 + Copy - 1; }
   bool LogsWeaponHits() const override { return std::string_view(Kind::kStem) == "Elephant"; }
 

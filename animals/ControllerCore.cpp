@@ -42,6 +42,7 @@ void ControllerCore::Describe(engine::TypeBuilder<ControllerCore>& type) {
       .Field("attack_Timer", &ControllerCore::attack_Timer)
       .Field("Target", &ControllerCore::Target_)
       .Field("AttackPoint", &ControllerCore::AttackPoint)
+      .Field("strikesStarted", &ControllerCore::strikesStarted)
       .Operation("Patrolll", &ControllerCore::Patrolll)
       .Operation("Chasee", &ControllerCore::Chasee)
       .Operation("Attack", &ControllerCore::Attack)
@@ -153,6 +154,8 @@ void ControllerCore::Attack() {
     if (anim) {
       anim->SetTrigger("Attack");
     }
+    ++strikesStarted;
+    windingUp_ = true;
     const glm::vec3 own = GetTransform().Position();
     const glm::vec3 target = Target_->GetTransform().Position();
     const glm::vec3 towards(target.x - own.x, 0.0f, target.z - own.z);
@@ -185,6 +188,7 @@ void ControllerCore::SetNewRandomDestination() {
 }
 
 void ControllerCore::TurnOnAttackPoint() {
+  windingUp_ = false;
   if (AttackPoint) {
     AttackPoint->SetActive(true);
   }
@@ -199,6 +203,7 @@ void ControllerCore::TurnOnAttackPoint() {
 }
 
 void ControllerCore::TurnOffAttackPoint() {
+  windingUp_ = false;
   if (!AttackPoint || !AttackPoint->ActiveInHierarchy()) {
     return;
   }

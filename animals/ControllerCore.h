@@ -39,11 +39,16 @@ class ControllerCore : public engine::Component {
   float wait_before_attack = 3.0f;
   /// Switched on and off by the attack animation; carries the contact damage.
   engine::Ref<engine::Object> AttackPoint;
+  /// Strikes begun: each one winds up (its attack clip's first part) until the attack point
+  /// switches on.
+  std::int32_t strikesStarted = 0;
 
   static void Describe(engine::TypeBuilder<ControllerCore>& type);
 
   /// The current state, whatever the class's own enumeration.
   AnimalState State() const { return GetState(); }
+  /// Between a strike's start and its attack point switching on: the time to get away.
+  bool WindingUp() const { return windingUp_; }
   /// The player the animal hunts, found once at creation (null: the animal stays idle).
   engine::Object* Target() const { return Target_.Get(); }
 
@@ -76,6 +81,7 @@ class ControllerCore : public engine::Component {
   float current_Chase_Distance = 0.0f;
   float patrol_Timer = 0.0f;
   float attack_Timer = 0.0f;
+  bool windingUp_ = false;
   engine::Ref<engine::Object> Target_;
 };
 

@@ -1,11 +1,18 @@
 #include "animals/HealthCore.h"
 
 #include "animals/ControllerCore.h"
+#include "animals/HitFlinch.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MinimapMarker.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/EnemyLeft.h"
 #include "game/ScoreScript.h"
+#include "game/hud/Hud.h"
+#include "kit/FPSPlayer.h"
+
+#include <string>
+
+#include <glm/geometric.hpp>
 
 namespace animals {
 namespace {
@@ -47,9 +54,19 @@ void HealthCore::ApplyDamage(float damage) {
       controller && controller->State() == AnimalState::PATROL) {
     controller->chase_Distance = kAlertedChaseDistance;
   }
-  if (health <= 0.0f) {
+  const bool killed = health <= 0.0f;
+  if (killed) {
     Die();
     isDead = true;
+  }
+  if (auto* flinch = GetComponent<HitFlinch>(); flinch && !killed) {
+    flinch->Flinch();
+  }
+  if (game::Hud* hud = game::Hud::instance.Get()) {
+    const kit::FPSPlayer* hunter = kit::FPSPlayer::instance.Get();
+    const float metres =
+        hunter ? glm::distance(hunter->GetTransform().Position(), GetTransform().Position()) : 0.0f;
+    hud->AnimalHit(std::string(KindName()), metres, killed);
   }
 }
 

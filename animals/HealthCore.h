@@ -31,6 +31,8 @@ class HealthCore : public kit::AnimalTarget {
   static void Describe(engine::TypeBuilder<HealthCore>& type);
 
   bool IsDead() const { return isDead; }
+  /// The kind as the levels name it ("Boar").
+  virtual std::string_view KindName() const = 0;
 
   /// Finds the animator, agent, box collider and body on the same object.
   void Start() override;

@@ -16,9 +16,12 @@ inline std::string CopySuffix(int copy) { return copy == 1 ? std::string() : std
 // stem of its weapon tags, the model it shows and whose clips its animator plays, its rank in
 // the order explosions hurt the classes in, its body's width, height and length in metres
 // (the hit shapes' size when its model cannot be read), and whether its attack points carry a
-// contact class of its own (otherwise the general "Animal" one).
+// contact class of its own (otherwise the general "Animal" one); its call (a clip of
+// data/sounds) and the words a subtitle names it with.
 struct Bear {
   static constexpr const char* kName = "Bear";
+  static constexpr const char* kVoice = "BearGrowl";
+  static constexpr const char* kCallWords = "growls";
   static constexpr const char* kStem = "Bear";
   static constexpr const char* kTag = "Bear";
   static constexpr const char* kModel = "Bear";
@@ -28,6 +31,8 @@ struct Bear {
 };
 struct Cow {
   static constexpr const char* kName = "Cow";
+  static constexpr const char* kVoice = "CowMoo";
+  static constexpr const char* kCallWords = "moos";
   static constexpr const char* kStem = "Cow";
   static constexpr const char* kTag = "Cow";
   static constexpr const char* kModel = "Cow";
@@ -37,6 +42,8 @@ struct Cow {
 };
 struct Elephant {
   static constexpr const char* kName = "Elephant";
+  static constexpr const char* kVoice = "ElephantTrumpet";
+  static constexpr const char* kCallWords = "trumpets";
   static constexpr const char* kStem = "Elephant";
   static constexpr const char* kTag = "Elephant";
   static constexpr const char* kModel = "Elephant";
@@ -47,6 +54,8 @@ struct Elephant {
 /// The boar's classes are the "Enemy" ones, its tags "Boarenemy".
 struct Boar {
   static constexpr const char* kName = "Boar";
+  static constexpr const char* kVoice = "BoarGrunt";
+  static constexpr const char* kCallWords = "grunts";
   static constexpr const char* kStem = "Enemy";
   static constexpr const char* kTag = "Boarenemy";
   static constexpr const char* kModel = "Boar";
@@ -56,6 +65,8 @@ struct Boar {
 };
 struct Lion {
   static constexpr const char* kName = "Lion";
+  static constexpr const char* kVoice = "LionRoar";
+  static constexpr const char* kCallWords = "roars";
   static constexpr const char* kStem = "Lion";
   static constexpr const char* kTag = "Lion";
   static constexpr const char* kModel = "Lion";
@@ -65,6 +76,8 @@ struct Lion {
 };
 struct Rhino {
   static constexpr const char* kName = "Rhino";
+  static constexpr const char* kVoice = "RhinoSnort";
+  static constexpr const char* kCallWords = "snorts";
   static constexpr const char* kStem = "Rhino";
   static constexpr const char* kTag = "Rhino";
   static constexpr const char* kModel = "Rhino";
@@ -74,6 +87,8 @@ struct Rhino {
 };
 struct Stag {
   static constexpr const char* kName = "Stag";
+  static constexpr const char* kVoice = "StagBellow";
+  static constexpr const char* kCallWords = "bellows";
   static constexpr const char* kStem = "Stag";
   static constexpr const char* kTag = "Stag";
   static constexpr const char* kModel = "Stag";
@@ -83,6 +98,8 @@ struct Stag {
 };
 struct Wolf {
   static constexpr const char* kName = "Wolf";
+  static constexpr const char* kVoice = "WolfHowl";
+  static constexpr const char* kCallWords = "howls";
   static constexpr const char* kStem = "Wolf";
   static constexpr const char* kTag = "Wolf";
   static constexpr const char* kModel = "Wolf";

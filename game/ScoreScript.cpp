@@ -8,6 +8,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/GameStore.h"
 #include "game/StoreKeys.h"
+#include "game/hud/Hud.h"
 
 namespace game {
 
@@ -78,6 +79,9 @@ void ScoreScript::Coinsadd() {
   score = AddSaturated(StoreOf(*this).GetInt(keys::kScore), coins);
   currentscore = coins;
   ShowScore();
+  if (Hud* hud = Hud::instance.Get()) {
+    hud->CoinsEarned(coins);
+  }
   StoreOf(*this).SetInt(keys::kScore, score);
   currentscore = 0;
 }

@@ -14,8 +14,11 @@
 
 #include "animals/AnimalController.h"
 #include "animals/AnimalHealth.h"
+#include "animals/AnimalVoice.h"
 #include "animals/ContactDamage.h"
+#include "animals/HitFlinch.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/minimap/MinimapMarker.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -72,6 +75,8 @@ struct ContactOf {
 
 struct KindEntry {
   std::string name;
+  std::string voice;
+  std::string callWords;
   glm::vec3 body;
   bool hasSpawner;
   std::array<Classes, 3> copies;
@@ -79,7 +84,11 @@ struct KindEntry {
 
 template <class Kind>
 KindEntry EntryOf() {
-  return {Kind::kName, Kind::kBody, animals::HealthTraits<Kind>::kHasSpawner,
+  return {Kind::kName,
+          Kind::kVoice,
+          Kind::kCallWords,
+          Kind::kBody,
+          animals::HealthTraits<Kind>::kHasSpawner,
           CopiesOf<Kind, ContactOf<Kind>::template Type>()};
 }
 
@@ -288,6 +297,15 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
   auto& controller = static_cast<animals::ControllerCore&>(classes.controller(animal));
   classes.health(animal);
   animal.AddComponent<engine::MinimapMarker>();
+  animal.AddComponent<animals::HitFlinch>();
+  auto& voice = animal.AddComponent<animals::AnimalVoice>();
+  voice.clip = entry.voice;
+  voice.kindName = entry.name;
+  voice.words = entry.callWords;
+  voice.source = animal.AddComponent<engine::AudioSource>();
+  voice.source->spatial = true;
+  voice.source->minDistance = 3.0f;
+  voice.source->maxDistance = 120.0f;
 
   engine::Object& point = engine.CreateObject("AttackPoint", &animal);
   point.GetTransform().SetLocalPosition(

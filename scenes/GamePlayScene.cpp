@@ -37,6 +37,7 @@
 #include "scenes/GameAudio.h"
 #include "scenes/GamePlayScreen.h"
 #include "scenes/HandVisuals.h"
+#include "scenes/HuntSounds.h"
 #include "scenes/LevelContent.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
@@ -55,7 +56,7 @@ constexpr float kPlayerRadius = 0.4f;
 constexpr float kPlayerHeight = 1.8f;
 
 // A gun's handling: magazine, seconds between shots, reload seconds, range in metres, and the
-// shot it sounds (empty: silent). The AK-47 is the kit's own rifle, owned from the first hunt;
+// shot it sounds. The AK-47 is the kit's own rifle, owned from the first hunt;
 // the others come from the shop.
 struct GunStats {
   const char* name;
@@ -72,10 +73,10 @@ struct GunStats {
 };
 constexpr GunStats kGuns[] = {
     {"Ak47Gun", "Ak47", 150, 30, 0.1f, 2.2f, 150.0f, true, false, true, "ShotAk47"},
-    {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false, false, ""},
-    {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false, false, ""},
-    {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false, false, ""},
-    {"SniperGun", "Sniper", 20, 5, 1.2f, 2.5f, 400.0f, false, true, false, ""},
+    {"PistolGun", "Pistol", 60, 12, 0.25f, 1.2f, 100.0f, false, false, false, "ShotPistol"},
+    {"M416Gun", "M416", 180, 30, 0.1f, 2.0f, 150.0f, true, false, false, "ShotM416"},
+    {"Mp5Gun", "Mp5", 150, 30, 0.08f, 1.8f, 100.0f, true, false, false, "ShotMp5"},
+    {"SniperGun", "Sniper", 20, 5, 1.2f, 2.5f, 400.0f, false, true, false, "ShotSniper"},
 };
 
 // The player stands at the world's centre until the level set-up moves it to its spawn point.
@@ -142,6 +143,7 @@ kit::FPSPlayer& BuildPlayer(engine::Engine& engine, game::GameManager& manager,
   manager.Grenade = grenade;
   hands.weapons.emplace_back(grenade);
   DressPlayerView(engine, camera, held, grenade, thrower, hands);
+  AddHuntSounds(engine, fps, thrower);
   return fps;
 }
 

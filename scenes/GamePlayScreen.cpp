@@ -15,12 +15,14 @@
 #include "game/ScoreScript.h"
 #include "game/Statistics.h"
 #include "game/Timers.h"
+#include "game/hud/Hud.h"
 #include "game/textoffscript.h"
 #include "game/textscript.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerWeapons.h"
 #include "kit/TouchInput.h"
 #include "menus/SettingsMenu.h"
+#include "scenes/HudScreen.h"
 #include "scenes/MovableControls.h"
 #include "scenes/SettingsApplier.h"
 #include "scenes/SettingsPage.h"
@@ -90,6 +92,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                 engine::Ref<engine::Object>& touchControls) {
   engine::Object& controls = ui::AddGroup(engine, "pnGamePlay", &canvas, ui::kFill);
   manager.pnGamePlay = controls;
+  // Under every control, so none is covered by a read-out.
+  BuildHud(engine, controls, player);
 
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause", manager,
                 &GameManager::btn_pause);
@@ -112,6 +116,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -110.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   touchControls = AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
+  BuildTutorial(engine, controls, player);
 
   ui::AddLabel(engine, "AnimalsCaption", &controls, {{200.0f, 40.0f}, kTop, {-70.0f, -35.0f}},
                "Animals");
@@ -232,6 +237,7 @@ void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameMan
   ui::AddButton(engine, &settings, Row(1), "Music off", manager, &GameManager::SoundOff);
   ui::AddButton(engine, &settings, Row(2), "Controls", manager, &GameManager::CustomizationOn);
   ui::AddButton(engine, &settings, Row(3), "Back", manager, &GameManager::SetingBack);
+  AddHudSettings(engine, settings);
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;
@@ -273,6 +279,7 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
       BuildPlayControls(engine, canvas, manager, briefing, player, rewards, touchControls);
   engine::Object& level9Timer = BuildLevel9Timer(engine, canvas);
   BuildEndPanels(engine, canvas, manager, readouts);
+  AddHuntRecord(engine, *manager.pnGamePlay->GetComponentsInChildren<game::Hud>().front(), manager);
   BuildSettingsPanels(engine, canvas, manager);
   menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
   ui::AddButton(engine, manager.settingPanel.Get(), Row(4), "Options", options,

@@ -9,6 +9,7 @@
 #include "animals/chasenew.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/minimap/MinimapMarker.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -105,6 +106,7 @@ void BuildLevelAnimals(engine::Engine& engine, const world::World& world,
       point.GetTransform().SetPosition(
           OnGround(world, level, wave.points[i].first, wave.points[i].second));
       point.AddComponent<animals::Ponit>();
+      point.AddComponent<engine::MinimapMarker>().icon = "Spawner";
       spawner.SpawnPoints.emplace_back(point);
     }
   }

@@ -21,6 +21,7 @@
 #include "scenes/MovableControls.h"
 #include "scenes/SettingsApplier.h"
 #include "scenes/SettingsPage.h"
+#include "scenes/TrophyScreen.h"
 #include "scenes/ui/Widgets.h"
 
 namespace scenes {
@@ -373,6 +374,7 @@ void BuildMainMenu(engine::Engine& engine, const menus::MenuSettings& settings) 
   ui::AddButton(engine, menu.settingPanel.Get(), Row(4), "Options", options,
                 &menus::SettingsMenu::OptionsOn);
   canvas.AddComponent<SettingsApplier>();
+  AddTrophyPage(engine, canvas, *menu.MainmenuPanel);
   BuildPopUps(engine, canvas, menu);
   BuildPrivacyNotice(engine, canvas, menu);
 

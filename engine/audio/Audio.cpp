@@ -58,6 +58,7 @@ VoiceId Audio::StartVoice(const std::string& clipName, const VoiceSettings& sett
     }
     return {};
   }
+  startedClips_.insert(clipName);
   return backend_->StartVoice(*clip, settings);
 }
 

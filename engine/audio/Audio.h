@@ -47,6 +47,8 @@ class Audio final : public Module {
   /// empty id; it is logged as a warning the first time only. `who` names the player in the log.
   VoiceId StartVoice(const std::string& clipName, const VoiceSettings& settings,
                      const std::string& who);
+  /// Names of the registered clips started since the module began, each once.
+  const std::set<std::string>& StartedClips() const { return startedClips_; }
   /// The sound device voices run on.
   AudioBackend& Backend() { return *backend_; }
 
@@ -59,6 +61,7 @@ class Audio final : public Module {
   std::unique_ptr<AudioBackend> backend_;
   std::map<std::string, AudioClip> clips_;
   std::set<std::string> warnedClips_;
+  std::set<std::string> startedClips_;
   bool paused_ = false;
   bool suspended_ = false;
   float masterVolume_ = 1.0f;

@@ -1,0 +1,106 @@
+#include "game/hud/MinimapView.h"
+
+#include <cmath>
+#include <string>
+
+#include <glm/trigonometric.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameStore.h"
+#include "game/hud/HudKeys.h"
+
+namespace game {
+namespace {
+
+constexpr float kAnimalDot = 8.0f;
+constexpr float kSpawnerDot = 11.0f;
+
+}  // namespace
+
+void MinimapView::Describe(engine::TypeBuilder<MinimapView>& type) {
+  type.Name("MinimapView")
+      .Field("reachMetres", &MinimapView::reachMetres)
+      .Field("northUp", &MinimapView::northUp)
+      .Field("playerArrow", &MinimapView::playerArrow)
+      .Field("animalsShown", &MinimapView::animalsShown)
+      .Field("spawnersShown", &MinimapView::spawnersShown);
+}
+
+glm::vec2 MinimapView::MapPoint(glm::vec3 offset, float heading, float reach, float halfSide) {
+  // North is +z and east +x; the map's up is the hunter's heading.
+  const float turn = glm::radians(heading);
+  const float right = offset.x * std::cos(turn) - offset.z * std::sin(turn);
+  const float ahead = offset.x * std::sin(turn) + offset.z * std::cos(turn);
+  return glm::vec2(right, ahead) * (halfSide / reach);
+}
+
+engine::Object& MinimapView::Dot(std::size_t index) {
+  while (dots_.size() <= index) {
+    engine::Object& dot =
+        GetEngine().CreateObject("MapDot" + std::to_string(dots_.size() + 1), &GetObject());
+    dot.AddComponent<engine::RectTransform>();
+    dot.AddComponent<engine::Image>().raycastTarget = false;
+    dots_.emplace_back(dot);
+  }
+  return *dots_[index];
+}
+
+void MinimapView::Update() {
+  const auto* map = GetEngine().Find<engine::Minimap>();
+  const auto* frame = GetComponent<engine::RectTransform>();
+  if (!map || !frame || reachMetres <= 0.0f) {
+    return;
+  }
+  const std::vector<engine::MinimapEntry> markers = map->Markers();
+  glm::vec3 centre{0.0f};
+  float heading = 0.0f;
+  for (const engine::MinimapEntry& marker : markers) {
+    if (marker.icon == "Player") {
+      centre = marker.position;
+      heading = marker.heading;
+    }
+  }
+  northUp = StoreOf(*this).GetInt(keys::kMinimapNorthUp) == 1;
+  const float turn = northUp ? 0.0f : heading;
+  // Offsets are reference pixels, as the map's own rect is laid out.
+  const float halfSide = 0.5f * std::min(frame->offsetMax.x - frame->offsetMin.x,
+                                         frame->offsetMax.y - frame->offsetMin.y);
+  if (playerArrow) {
+    // Turning the map keeps the arrow pointing up; north-up turns the arrow instead.
+    playerArrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, northUp ? -heading : 0.0f});
+  }
+
+  std::size_t used = 0;
+  animalsShown = 0;
+  spawnersShown = 0;
+  for (const engine::MinimapEntry& marker : markers) {
+    const bool spawner = marker.icon == "Spawner";
+    if (marker.icon != "Animal" && !spawner) {
+      continue;
+    }
+    const glm::vec2 at = MapPoint(marker.position - centre, turn, reachMetres, halfSide);
+    const float size = spawner ? kSpawnerDot : kAnimalDot;
+    if (std::abs(at.x) > halfSide - size * 0.5f || std::abs(at.y) > halfSide - size * 0.5f) {
+      continue;
+    }
+    engine::Object& dot = Dot(used++);
+    auto& rect = *dot.GetComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, at - glm::vec2(size * 0.5f),
+                    at + glm::vec2(size * 0.5f));
+    // A spawn point is a square turned on its corner, an animal a square dot.
+    dot.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, spawner ? 45.0f : 0.0f});
+    dot.GetComponent<engine::Image>()->color = spawner ? kSpawnerColour : kAnimalColour;
+    dot.SetActive(true);
+    ++(spawner ? spawnersShown : animalsShown);
+  }
+  for (std::size_t i = used; i < dots_.size(); ++i) {
+    if (dots_[i] && dots_[i]->ActiveSelf()) {
+      dots_[i]->SetActive(false);
+    }
+  }
+}
+
+}  // namespace game

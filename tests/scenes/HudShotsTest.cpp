@@ -1,0 +1,130 @@
+// Pictures of the hunter's HUD in level 1, drawn by the real renderer in a window: the
+// crosshair, the rounds and the minimap in play, a hit marker on a hit, and the warning of a
+// strike winding up. The pictures are written next to the test binary for a person to look at.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "GameTestEngine.h"
+#include "PictureChecks.h"
+#include "animals/ControllerCore.h"
+#include "engine/host/ObjectFinder.h"
+#include "engine/host/ScriptLine.h"
+#include "engine/host/SdlWindow.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/StoreKeys.h"
+#include "game/hud/MinimapView.h"
+#include "kit/PlayerCommands.h"
+#include "scenes/Scenes.h"
+
+namespace scenes::test {
+namespace {
+
+constexpr glm::ivec2 kSize{1280, 720};
+
+bool Light(glm::vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
+bool Near(glm::vec3 c, glm::vec3 colour) { return glm::length(c - colour) < 0.12f; }
+
+class HudShotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Result<std::unique_ptr<engine::SdlWindow>> window =
+        engine::SdlWindow::Open("Tallgrass HUD", kSize);
+    ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
+    window_ = std::move(*window);
+    engine::Engine& engine = game_.Engine();
+    engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
+    renderer_ = &engine.AddModule(std::make_unique<engine::Renderer>(engine, kSize, nullptr));
+    ASSERT_TRUE(RegisterAll(engine));
+    game_.Store().SetInt(game::keys::kLevel, 1);
+    engine.LoadScene("GamePlay");
+    game_.Seconds(1.0);
+  }
+
+  engine::Object& Find(const std::string& path) {
+    engine::Result<engine::Object*> found =
+        engine::FindObject(game_.Engine(), path, engine::Scope::Active);
+    if (!found) {
+      ADD_FAILURE() << found.Error();
+      throw std::runtime_error(found.Error());
+    }
+    return **found;
+  }
+  Area AreaOf(const std::string& path, int inset = 0) {
+    return PictureArea(Find(path).GetComponent<engine::RectTransform>()->ScreenRect(), kSize.y,
+                       inset);
+  }
+  engine::Picture Shoot(const std::string& name) {
+    engine::Picture picture = renderer_->ReadFrame();
+    EXPECT_TRUE(engine::WritePng(name + ".png", picture));
+    return picture;
+  }
+  void Command(const std::string& text) {
+    engine::ScriptLine line(text);
+    const std::string name(line.Next().value_or(""));
+    const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
+    ASSERT_TRUE(done) << text << ": " << done.Error();
+  }
+
+  std::unique_ptr<engine::SdlWindow> window_;
+  game::test::GameTestEngine game_;
+  engine::Renderer* renderer_ = nullptr;
+};
+
+TEST_F(HudShotsTest, TheHudShowsCrosshairRoundsAndTheMinimapWithItsDots) {
+  const engine::Picture play = Shoot("hud");
+  EXPECT_GT(Share(play, AreaOf("Crosshair"), Light), 0.02f) << "the crosshair's bars";
+  EXPECT_GT(Share(play, AreaOf("AmmoText"), Light), 0.02f) << "the rounds read out";
+  const Area map = AreaOf("Minimap");
+  EXPECT_GT(Share(play, map, [](glm::vec3 c) { return c.g > c.r && c.g > c.b; }), 0.5f)
+      << "the map's ground";
+  EXPECT_GT(Share(play, map, [](glm::vec3 c) { return Near(c, game::MinimapView::kAnimalColour); }),
+            0.0f)
+      << "the animals' dots";
+  EXPECT_GT(Share(play, map, [](glm::vec3 c) { return Near(c, game::MinimapView::kPlayerColour); }),
+            0.0f)
+      << "the hunter's arrow";
+}
+
+TEST_F(HudShotsTest, AHitShowsTheHitMarkerRoundTheCrosshair) {
+  Command("teleport Level1/Boarenemy 12");
+  Command("aim Level1/Boarenemy");
+  game_.Frames(2);
+  Command("fire");
+  game_.Frames(2);
+  ASSERT_TRUE(Find("HitMarker").ActiveSelf());
+  const engine::Picture hit = Shoot("hud-hit-marker");
+  // Each of the four strokes, on the diagonals round the crosshair, is drawn in light.
+  const Area middle = AreaOf("HitMarker");
+  const int centreX = (middle.left + middle.right) / 2;
+  const int centreY = (middle.top + middle.bottom) / 2;
+  for (const auto& [dx, dy] : {std::pair{13, 13}, {-13, 13}, {-13, -13}, {13, -13}}) {
+    const Area stroke{centreX + dx - 2, centreY + dy - 2, centreX + dx + 3, centreY + dy + 3};
+    EXPECT_GT(Share(hit, stroke, Light), 0.0f) << "the stroke at " << dx << ", " << dy;
+  }
+}
+
+TEST_F(HudShotsTest, AStrikeWindingUpShowsItsWarning) {
+  Command("teleport Level1/Cow 1.2");
+  Command("aim Level1/Cow");
+  const auto& cow = *Find("Level1/Cow").GetComponentsInChildren<animals::ControllerCore>().front();
+  for (int frame = 0; frame < 120 && !cow.WindingUp(); ++frame) {
+    game_.Frames(1);
+  }
+  ASSERT_TRUE(cow.WindingUp());
+  const engine::Picture picture = Shoot("hud-strike-warning");
+  const Area warning = AreaOf("StrikeWarning");
+  EXPECT_GT(
+      Share(picture, warning, [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.4f && c.b < 0.2f; }),
+      0.03f)
+      << "the warning's orange mark";
+}
+
+}  // namespace
+}  // namespace scenes::test
