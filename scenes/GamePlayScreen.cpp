@@ -64,6 +64,13 @@ Placement Row(int index) {
   return {kWideButton, kMiddle, {0.0f, 110.0f - 84.0f * static_cast<float>(index)}};
 }
 
+// Half of a row: the left (side -1) or right (side 1) of two buttons side by side.
+Placement HalfRow(int index, float side) {
+  Placement placement = Row(index);
+  placement.offset.x = side * (kWideButton.x / 2.0f + 10.0f);
+  return placement;
+}
+
 struct EndPanelTexts {
   engine::Text* coins = nullptr;
   engine::Text* total = nullptr;
@@ -233,11 +240,12 @@ void BuildEndPanels(engine::Engine& engine, engine::Object& canvas, GameManager&
 void BuildSettingsPanels(engine::Engine& engine, engine::Object& canvas, GameManager& manager) {
   engine::Object& settings = Overlay(engine, "settingPanel", canvas, "Settings");
   manager.settingPanel = settings;
-  ui::AddButton(engine, &settings, Row(0), "Music on", manager, &GameManager::SoundOn);
-  ui::AddButton(engine, &settings, Row(1), "Music off", manager, &GameManager::SoundOff);
-  ui::AddButton(engine, &settings, Row(2), "Controls", manager, &GameManager::CustomizationOn);
-  ui::AddButton(engine, &settings, Row(3), "Back", manager, &GameManager::SetingBack);
-  AddHudSettings(engine, settings);
+  ui::AddButton(engine, &settings, HalfRow(0, -1.0f), "Music on", manager, &GameManager::SoundOn);
+  ui::AddButton(engine, &settings, HalfRow(0, 1.0f), "Music off", manager, &GameManager::SoundOff);
+  ui::AddButton(engine, &settings, HalfRow(1, -1.0f), "Controls", manager,
+                &GameManager::CustomizationOn);
+  AddHudSettings(engine, settings, Row(2), Row(3));
+  ui::AddButton(engine, &settings, Row(4), "Back", manager, &GameManager::SetingBack);
 
   engine::Object& layout = Overlay(engine, "customizationPanel", canvas, "Move the controls");
   manager.customizationPanel = layout;
@@ -282,7 +290,7 @@ GamePlayScreen BuildGamePlayScreen(engine::Engine& engine, GameManager& manager,
   AddHuntRecord(engine, *manager.pnGamePlay->GetComponentsInChildren<game::Hud>().front(), manager);
   BuildSettingsPanels(engine, canvas, manager);
   menus::SettingsMenu& options = AddSettingsPage(engine, canvas);
-  ui::AddButton(engine, manager.settingPanel.Get(), Row(4), "Options", options,
+  ui::AddButton(engine, manager.settingPanel.Get(), HalfRow(1, 1.0f), "Options", options,
                 &menus::SettingsMenu::OptionsOn);
   BuildBriefing(engine, canvas, briefing);
 

@@ -40,7 +40,11 @@ constexpr glm::vec3 kStruck{0.8f, 0.05f, 0.05f};
 // A widget the touches pass through.
 engine::Image& Mark(engine::Engine& engine, const std::string& name, engine::Object& parent,
                     const Placement& placement, glm::vec3 colour, float alpha = 1.0f) {
-  engine::Image& image = ui::AddPanel(engine, name, &parent, placement, colour, alpha);
+  // The HUD's signal colours are its own: they must read against the meadow and the sky and
+  // stay apart for colour-blind hunters, whatever the menus' theme.
+  engine::Image& image = ui::AddPanel(engine, name, &parent, placement, ui::Look::Icon);
+  image.color = colour;
+  image.alpha = alpha;
   image.raycastTarget = false;
   return image;
 }
@@ -145,12 +149,13 @@ void BuildDanger(engine::Engine& engine, engine::Object& parent, kit::FPSPlayer&
       Mark(engine, "StrikeWarning", dangerObject, {{56.0f, 56.0f}, kMiddle, {0.0f, 110.0f}},
            {0.05f, 0.05f, 0.05f}, 0.7f)
           .GetObject();
-  engine::Text& bang = ui::AddLabel(engine, "Mark", &warning, ui::kFill, "!", 48);
+  engine::Text& bang = ui::AddLabel(engine, "Mark", &warning, ui::kFill, "!", ui::Type::Heading);
   bang.color = kWarning;
   warning.SetActive(false);
   danger.strikeWarning = warning;
-  engine::Text& subtitle = ui::AddLabel(engine, "Subtitle", &dangerObject,
-                                        {{700.0f, 40.0f}, kBottom, {0.0f, 150.0f}}, "", 28);
+  engine::Text& subtitle =
+      ui::AddLabel(engine, "Subtitle", &dangerObject, {{700.0f, 40.0f}, kBottom, {0.0f, 150.0f}},
+                   "", ui::Type::Body);
   subtitle.GetObject().SetActive(false);
   danger.subtitle = subtitle;
 }
@@ -166,15 +171,15 @@ game::Hud& BuildHud(engine::Engine& engine, engine::Object& controls, kit::FPSPl
   hud.hitMarker = Marker(engine, hudObject, "HitMarker", 18.0f, 10.0f, 2.5f, kWhite);
   hud.killMarker = Marker(engine, hudObject, "KillMarker", 26.0f, 18.0f, 4.5f, kKillRed);
   engine::Text& coins = ui::AddLabel(engine, "CoinsRise", &hudObject,
-                                     {{160.0f, 40.0f}, kMiddle, {0.0f, 45.0f}}, "", 30);
+                                     {{160.0f, 40.0f}, kMiddle, {0.0f, 45.0f}}, "", ui::Type::Body);
   coins.color = {0.96f, 0.80f, 0.26f};
   coins.GetObject().SetActive(false);
   hud.coinsRise = coins;
 
   hud.ammoText = ui::AddLabel(engine, "AmmoText", &hudObject,
-                              {{240.0f, 50.0f}, kBottom, {0.0f, 60.0f}}, "", 36);
+                              {{240.0f, 50.0f}, kBottom, {0.0f, 60.0f}}, "", ui::Type::Subheading);
   hud.reloadHint = ui::AddLabel(engine, "ReloadHint", &hudObject,
-                                {{300.0f, 40.0f}, kBottom, {0.0f, 105.0f}}, "", 28);
+                                {{300.0f, 40.0f}, kBottom, {0.0f, 105.0f}}, "", ui::Type::Body);
 
   // Beside the hit points' number.
   Mark(engine, "HealthBarBack", hudObject, {{150.0f, 14.0f}, kTopLeft, {355.0f, -75.0f}},
@@ -195,8 +200,8 @@ void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManag
   record.lostPanel = manager.pnGameOver;
   // Beside the panels' buttons: the hunt on the left, the level's bests on the right.
   const auto column = [&engine](engine::Object* panel, const char* name, float x) {
-    engine::Text& text =
-        ui::AddLabel(engine, name, panel, {{340.0f, 190.0f}, kMiddle, {x, -40.0f}}, "", 24);
+    engine::Text& text = ui::AddLabel(engine, name, panel, {{340.0f, 190.0f}, kMiddle, {x, -40.0f}},
+                                      "", ui::Type::Button);
     text.alignment = static_cast<std::int32_t>(engine::TextAlignment::MiddleLeft);
     return engine::Ref<engine::Text>(text);
   };
@@ -214,26 +219,31 @@ void BuildTutorial(engine::Engine& engine, engine::Object& controls, kit::FPSPla
   tutorial.hands = player.GetComponent<kit::PlayerWeapons>();
   tutorial.panel = panel;
   engine::Text& hint = ui::AddLabel(engine, "TutorialHint", &panel,
-                                    {{440.0f, 56.0f}, kTop, {0.0f, -106.0f}}, "", 22);
+                                    {{440.0f, 56.0f}, kTop, {0.0f, -106.0f}}, "", ui::Type::Small);
   hint.color = kWarning;
   tutorial.hint = hint;
   ui::AddButton(engine, &panel, {{120.0f, 36.0f}, kTop, {300.0f, -106.0f}}, "Skip tips", tutorial,
                 &game::Tutorial::SkipTutorial);
 }
 
-void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel) {
+void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel,
+                    const ui::Placement& toggles, const ui::Placement& replay) {
   auto& settings = settingsPanel.AddComponent<game::HudSettings>();
   const auto captionOf = [](engine::Button& button) {
     return button.GetObject().Children().front()->GetComponent<engine::Text>();
   };
-  settings.subtitlesCaption = captionOf(
-      ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {-140.0f, -226.0f}},
-                    "Subtitles", settings, &game::HudSettings::ToggleSubtitles));
+  const auto half = [&toggles](float side) {
+    return Placement{toggles.size, toggles.anchor,
+                     toggles.offset + glm::vec2(side * (toggles.size.x / 2.0f + 10.0f), 0.0f)};
+  };
+  settings.subtitlesCaption =
+      captionOf(ui::AddButton(engine, &settingsPanel, half(-1.0f), "Subtitles", settings,
+                              &game::HudSettings::ToggleSubtitles));
   settings.northUpCaption =
-      captionOf(ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {140.0f, -226.0f}},
-                              "Map", settings, &game::HudSettings::ToggleMinimapNorthUp));
-  ui::AddButton(engine, &settingsPanel, {{260.0f, 64.0f}, kMiddle, {0.0f, -310.0f}},
-                "Replay tutorial", settings, &game::HudSettings::ReplayTutorial);
+      captionOf(ui::AddButton(engine, &settingsPanel, half(1.0f), "Map", settings,
+                              &game::HudSettings::ToggleMinimapNorthUp));
+  ui::AddButton(engine, &settingsPanel, replay, "Replay tutorial", settings,
+                &game::HudSettings::ReplayTutorial);
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 /// The hunter's HUD on the gameplay screen: crosshair, ammunition, the hit-point bar, the hit
 /// and kill markers, the minimap, the danger arrows and warnings, and the subtitles.
 
+#include "scenes/ui/Widgets.h"
+
 namespace engine {
 class Engine;
 class Object;
@@ -25,7 +27,9 @@ void AddHuntRecord(engine::Engine& engine, game::Hud& hud, const game::GameManag
 
 /// The first hunt's tutorial under `controls`, and its replay on the settings panel.
 void BuildTutorial(engine::Engine& engine, engine::Object& controls, kit::FPSPlayer& player);
-/// Adds the HUD's settings (subtitles, the minimap's north up) to the settings panel.
-void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel);
+/// Adds the HUD's settings to the settings panel: the subtitles and the minimap's north-up
+/// toggles side by side on the row at `toggles`, the tutorial's replay at `replay`.
+void AddHudSettings(engine::Engine& engine, engine::Object& settingsPanel,
+                    const ui::Placement& toggles, const ui::Placement& replay);
 
 }  // namespace scenes

@@ -40,7 +40,10 @@ class HudShotsTest : public ::testing::Test {
     window_ = std::move(*window);
     engine::Engine& engine = game_.Engine();
     engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
-    renderer_ = &engine.AddModule(std::make_unique<engine::Renderer>(engine, kSize, nullptr));
+    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
+        engine::Renderer::Create(engine, kSize, nullptr);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    renderer_ = &engine.AddModule(std::move(*renderer));
     ASSERT_TRUE(RegisterAll(engine));
     game_.Store().SetInt(game::keys::kLevel, 1);
     engine.LoadScene("GamePlay");
