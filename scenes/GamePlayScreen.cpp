@@ -119,8 +119,8 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                        manager, &GameManager::WatchAddforCoin)}) {
     offer->onClick.Add(ShowRewardedAd);
   }
-  // Under Pause, clear of the fire controls lower down the right.
-  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -110.0f}}, "Auto-fire",
+  // Beside Skip, clear of the minimap under Pause and of the stick lower down the left.
+  ui::AddButton(engine, &controls, {kSmallButton, kTopLeft, {250.0f, -210.0f}}, "Auto-fire",
                 *player.GetComponent<kit::PlayerWeapons>(), &kit::PlayerWeapons::ToggleAutoFire);
   touchControls = AddPlayControls(engine, controls, *player.GetComponent<kit::TouchInput>());
   BuildTutorial(engine, controls, player);
