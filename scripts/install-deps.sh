@@ -32,7 +32,7 @@ fi
 # The browser build compiles the same library releases the desktop build links, from Debian's
 # source packages: each is fetched at the version of the installed -dev package.
 web_libraries=(libsdl2-dev libbullet-dev librecast-dev libsqlite3-dev libfreetype-dev libpng-dev
-  zlib1g-dev libtinygltf-dev)
+  zlib1g-dev libtinygltf-dev libmeshoptimizer-dev)
 source_dir=build/web-deps/src
 mkdir -p "$source_dir"
 sources_wanted=()
