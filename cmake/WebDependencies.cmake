@@ -44,6 +44,7 @@ set_property(TARGET TinyGLTF::TinyGLTF PROPERTY INTERFACE_COMPILE_DEFINITIONS
   TINYGLTF_NO_STB_IMAGE TINYGLTF_NO_STB_IMAGE_WRITE TINYGLTF_NO_EXTERNAL_IMAGE)
 tg_web_library(PkgConfig::FREETYPE /freetype2 freetype)
 tg_web_library(PkgConfig::PNG "" png16 z)
+tg_web_library(meshoptimizer::meshoptimizer "" meshoptimizer)
 
 # OpenGL ES 3 is WebGL 2 in the browser; engine/core/web/ holds the header that gives the
 # renderer the same GL names libepoxy gives it on the desktop.

@@ -13,7 +13,7 @@ packages=(
   libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev zlib1g-dev libtinygltf-dev
   libmeshoptimizer-dev libx11-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri
-  emscripten dpkg-dev chromium python3
+  emscripten dpkg-dev tcl chromium python3
 )
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -32,7 +32,7 @@ fi
 # The browser build compiles the same library releases the desktop build links, from Debian's
 # source packages: each is fetched at the version of the installed -dev package.
 web_libraries=(libsdl2-dev libbullet-dev librecast-dev libsqlite3-dev libfreetype-dev libpng-dev
-  zlib1g-dev libtinygltf-dev)
+  zlib1g-dev libtinygltf-dev libmeshoptimizer-dev)
 source_dir=build/web-deps/src
 mkdir -p "$source_dir"
 sources_wanted=()
@@ -84,6 +84,11 @@ SOURCES
     mv "$unpacked" "$source_dir/$name"
     echo "$installed" >"$source_dir/$name.version"
   done
+fi
+
+# Debian's Node.js comes without npm; a Node.js that bundles it (as NodeSource's does) keeps its own.
+if ! command -v npm >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends npm
 fi
 
 # The browser test drives Chromium through puppeteer-core (the library only: it never downloads

@@ -112,8 +112,12 @@ class WebPlatform final : public HostPlatform {
     }
     const glm::ivec2 size = window_.DrawableSize();
     engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
-    renderer_ = &engine.AddModule(
-        std::make_unique<Renderer>(engine, size, [this] { window_.Present(*renderer_); }));
+    Result<std::unique_ptr<Renderer>> renderer =
+        Renderer::Create(engine, size, [this] { window_.Present(*renderer_); });
+    if (!renderer) {
+      return Failure{renderer.Error()};
+    }
+    renderer_ = &engine.AddModule(std::move(*renderer));
     renderer_->SetStatsShown(options_.stats);
     events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
     return {};

@@ -198,13 +198,15 @@ std::uint64_t NavCacheKey(const NavBuildInput& input) {
   hash.AddValue(t.cellSize);
   hash.AddValue(t.origin);
   hash.Add(t.heights.data(), t.heights.size() * sizeof(float));
-  hash.AddValue(input.cylinders.size());
+  // Counts as 64 bits on every target, so a page (32-bit sizes) finds the files the desktop
+  // tool shipped.
+  hash.AddValue(static_cast<std::uint64_t>(input.cylinders.size()));
   for (const NavCylinder& c : input.cylinders) {
     hash.AddValue(c.base);
     hash.AddValue(c.radius);
     hash.AddValue(c.height);
   }
-  hash.AddValue(input.boxes.size());
+  hash.AddValue(static_cast<std::uint64_t>(input.boxes.size()));
   for (const NavBox& b : input.boxes) {
     hash.AddValue(b.base);
     hash.AddValue(b.halfSize);

@@ -38,7 +38,8 @@ for header in glm nlohmann CLI; do
   ln -sfn "/usr/include/$header" "$prefix/include/$header"
 done
 
-for name in zlib libpng1.6 freetype libsdl2 bullet recastnavigation sqlite3 tinygltf; do
+for name in zlib libpng1.6 freetype libsdl2 bullet recastnavigation sqlite3 tinygltf \
+  meshoptimizer; do
   if built "$name"; then
     continue
   fi
@@ -99,5 +100,9 @@ for name in zlib libpng1.6 freetype libsdl2 bullet recastnavigation sqlite3 tiny
         -DTINYGLTF_NO_EXTERNAL_IMAGE -c "$src/tinygltf/tiny_gltf.cc" -o "$work/tinygltf/tiny_gltf.o"
       emar rcs "$prefix/lib/libtinygltf.a" "$work/tinygltf/tiny_gltf.o"
       mark_built tinygltf ;;
+    meshoptimizer)
+      # The library alone: neither its demo nor the gltfpack tool.
+      cmake_library meshoptimizer -DMESHOPT_BUILD_SHARED_LIBS=OFF -DMESHOPT_BUILD_DEMO=OFF \
+        -DMESHOPT_BUILD_GLTFPACK=OFF ;;
   esac
 done

@@ -22,11 +22,16 @@ let server;
 let browser;
 let page;
 const problems = [];
+// What the game wrote to the first tab's console, in order.
+const logLines = [];
 
 function watch(target) {
   target.on("console", (message) => {
     if (message.type() === "error") {
       problems.push(`console error: ${message.text()}`);
+    }
+    if (target === page) {
+      logLines.push(message.text());
     }
   });
   target.on("pageerror", (error) => problems.push(`uncaught: ${error.message}`));
@@ -207,6 +212,15 @@ test("taps through the level selection and the mission dialog into level 1", asy
   await waitForScene("GamePlay");
   await waitForObject("finalEnemyShowText");
   console.log(`figure: mission start to control in level 1 in ${Date.now() - tapped} ms`);
+  const navigation = logLines.filter((line) => line.includes("Navigation"));
+  assert.ok(
+    navigation.some((line) => line.includes("Navigation mesh read from /data/navcache/")),
+    `level 1 reads the navigation mesh the game ships: ${navigation.join(" | ")}`
+  );
+  assert.ok(
+    !navigation.some((line) => line.includes("Navigation mesh built")),
+    "and never builds one on the page's thread"
+  );
 });
 
 test("level 1 shows sky above, ground below and the hunt's tally", async () => {
