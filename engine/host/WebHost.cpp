@@ -119,7 +119,8 @@ class WebPlatform final : public HostPlatform {
     }
     renderer_ = &engine.AddModule(std::move(*renderer));
     renderer_->SetStatsShown(options_.stats);
-    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_));
+    // A phone's fingers reach the touch controls as SDL's finger events; the mouse stays a mouse.
+    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_, options_.touch));
     return {};
   }
 
