@@ -83,7 +83,7 @@ TEST(IconSprites, AreShapesOnAClearGround) {
       {"M416", spritegen::M416},
       {"Mp5", spritegen::Mp5},
       {"Sniper", spritegen::Sniper}};
-  std::set<std::vector<unsigned char>> seen;
+  std::vector<std::vector<unsigned char>> seen;
   for (const auto& [name, make] : icons) {
     const Canvas icon = make();
     const float covered = Covered(icon);
@@ -92,7 +92,9 @@ TEST(IconSprites, AreShapesOnAClearGround) {
     for (const auto& [x, y] : {std::pair{0, 0}, {icon.Width() - 1, 0}, {0, icon.Height() - 1}}) {
       EXPECT_EQ(icon.At(x, y).a, 0.0f) << name << " corner " << x << "," << y;
     }
-    EXPECT_TRUE(seen.insert(icon.Rgba()).second) << name << " looks like another icon";
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), icon.Rgba()), seen.end())
+        << name << " looks like another icon";
+    seen.push_back(icon.Rgba());
   }
 }
 
