@@ -1,5 +1,8 @@
 #include "engine/host/SdlWindow.h"
 
+#include <memory>
+#include <utility>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -315,6 +318,22 @@ void WindowEvents::Handle(const void* raw) {
     default:
       break;
   }
+}
+
+Result<WindowModules> AddWindowModules(Engine& engine, SdlWindow& window, bool stats,
+                                       bool mouseIsFinger) {
+  const glm::ivec2 size = window.DrawableSize();
+  engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
+  Result<std::unique_ptr<Renderer>> made = Renderer::Create(
+      engine, size, [&window, &engine] { window.Present(engine.Get<Renderer>()); });
+  if (!made) {
+    return Failure{made.Error()};
+  }
+  WindowModules modules;
+  modules.renderer = &engine.AddModule(std::move(*made));
+  modules.renderer->SetStatsShown(stats);
+  modules.events = &engine.AddModule(std::make_unique<WindowEvents>(engine, window, mouseIsFinger));
+  return modules;
 }
 
 }  // namespace engine

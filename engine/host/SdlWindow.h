@@ -94,4 +94,16 @@ class WindowEvents final : public Module {
   bool pointerLocked_ = false;
 };
 
+/// The modules through which a window draws and hears the player.
+struct WindowModules {
+  Renderer* renderer = nullptr;
+  WindowEvents* events = nullptr;
+};
+
+/// Sizes the UI to `window`'s drawable area, adds the renderer drawing into it (with the stats
+/// line when `stats`) and the WindowEvents pumping it (see there for `mouseIsFinger`); fails
+/// with the renderer's one line when its shaders do not build.
+Result<WindowModules> AddWindowModules(Engine& engine, SdlWindow& window, bool stats,
+                                       bool mouseIsFinger);
+
 }  // namespace engine

@@ -110,17 +110,13 @@ class WebPlatform final : public HostPlatform {
     if (Result<void> added = AddWebModules(engine, game, options); !added) {
       return added;
     }
-    const glm::ivec2 size = window_.DrawableSize();
-    engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
-    Result<std::unique_ptr<Renderer>> renderer =
-        Renderer::Create(engine, size, [this] { window_.Present(*renderer_); });
-    if (!renderer) {
-      return Failure{renderer.Error()};
+    Result<WindowModules> modules =
+        AddWindowModules(engine, window_, options_.stats, options_.touch);
+    if (!modules) {
+      return Failure{modules.Error()};
     }
-    renderer_ = &engine.AddModule(std::move(*renderer));
-    renderer_->SetStatsShown(options_.stats);
-    // A phone's fingers reach the touch controls as SDL's finger events; the mouse stays a mouse.
-    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_, options_.touch));
+    renderer_ = modules->renderer;
+    events_ = modules->events;
     return {};
   }
 

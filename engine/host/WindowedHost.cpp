@@ -68,16 +68,13 @@ class WindowedPlatform final : public HostPlatform {
     if (Result<void> added = AddWindowedModules(engine, game, options); !added) {
       return added;
     }
-    const glm::ivec2 size = window_.DrawableSize();
-    engine.Get<EventSystem>().SetScreenSize(glm::vec2(size));
-    Result<std::unique_ptr<Renderer>> renderer =
-        Renderer::Create(engine, size, [this] { window_.Present(*renderer_); });
-    if (!renderer) {
-      return Failure{renderer.Error()};
+    Result<WindowModules> modules =
+        AddWindowModules(engine, window_, options_.stats, options_.touch);
+    if (!modules) {
+      return Failure{modules.Error()};
     }
-    renderer_ = &engine.AddModule(std::move(*renderer));
-    renderer_->SetStatsShown(options_.stats);
-    events_ = &engine.AddModule(std::make_unique<WindowEvents>(engine, window_, options_.touch));
+    renderer_ = modules->renderer;
+    events_ = modules->events;
     engine.AddModule(std::make_unique<LostDisplayCommit>(engine, err_, programName_));
     return {};
   }

@@ -1,7 +1,9 @@
 #include "tools/common/GeneratedFiles.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -64,6 +66,28 @@ bool CheckGenerated(const std::string& folder, const std::vector<GeneratedFile>&
     }
   }
   return ok;
+}
+
+int RunGenerator(const std::string& name, int argc, char** argv,
+                 const std::function<std::vector<GeneratedFile>()>& make,
+                 const MadeByUs& madeByUs) {
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if (mode != "--write" && mode != "--check") {
+    std::cerr << "usage: " << name << " (--write|--check) FOLDER\n";
+    return 2;
+  }
+  try {
+    const std::vector<GeneratedFile> files = make();
+    const bool ok = mode == "--write" ? WriteGenerated(argv[2], files, madeByUs, std::cout)
+                                      : CheckGenerated(argv[2], files, madeByUs, std::cerr);
+    if (!ok && mode == "--check") {
+      std::cerr << "regenerate with: cmake --build <build folder> --target regenerate-assets\n";
+    }
+    return ok ? 0 : 1;
+  } catch (const std::exception& error) {
+    std::cerr << name << ": " << error.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace tools

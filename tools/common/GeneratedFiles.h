@@ -31,4 +31,9 @@ bool WriteGenerated(const std::string& folder, const std::vector<GeneratedFile>&
 bool CheckGenerated(const std::string& folder, const std::vector<GeneratedFile>& files,
                     const MadeByUs& madeByUs, std::ostream& log);
 
+// The main of a generator whose one argument is its folder: `name (--write|--check) FOLDER`
+// writes or checks the files `make` makes. Returns the process's exit status.
+int RunGenerator(const std::string& name, int argc, char** argv,
+                 const std::function<std::vector<GeneratedFile>()>& make, const MadeByUs& madeByUs);
+
 }  // namespace tools
