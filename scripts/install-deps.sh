@@ -9,7 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   libglm-dev nlohmann-json3-dev libcli11-dev
   libbullet-dev librecast-dev
-  clang-16 libclang-rt-16-dev clang-tidy-16
+  clang-16 libclang-rt-16-dev clang-tidy-16 llvm-16
   libsdl2-dev libepoxy-dev libfreetype-dev libpng-dev zlib1g-dev libtinygltf-dev
   libmeshoptimizer-dev libx11-dev fonts-dejavu-core
   xvfb xauth libgl1-mesa-dri

@@ -10,6 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+# The sanitizers name the functions and lines of what they report through llvm-symbolizer, which
+# llvm-16 installs outside PATH; without it their reports hold bare addresses.
+symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
+export ASAN_SYMBOLIZER_PATH=$symbolizer TSAN_SYMBOLIZER_PATH=$symbolizer
 for config in Debug Sanitize Release; do
   dir="build/$(echo "$config" | tr '[:upper:]' '[:lower:]')"
   echo "== $config build"
