@@ -10,7 +10,6 @@
 namespace scenes {
 namespace {
 
-using engine::DataError;
 using engine::DataReader;
 
 // Animals and spawn points stand within this many metres of the level's clearing.
@@ -19,22 +18,9 @@ constexpr float kReach = 150.0f;
 // has: every animal costs its share of each frame.
 constexpr std::int32_t kMostAnimals = 100;
 
-std::string KindList() {
-  std::string list;
-  for (const std::string& name : AnimalKindNames()) {
-    list += (list.empty() ? "" : ", ") + name;
-  }
-  return list;
-}
-
 void ReadKind(const DataReader& reader, std::string& kind, bool spawner) {
-  const nlohmann::json& value = reader.Required("kind");
-  const auto& names = AnimalKindNames();
-  if (!value.is_string() ||
-      std::find(names.begin(), names.end(), value.get<std::string>()) == names.end()) {
-    reader.Fail("kind", "must be one of " + KindList());
-  }
-  kind = value.get<std::string>();
+  const std::vector<std::string>& names = AnimalKindNames();
+  kind = names[reader.OneOf("kind", names)];
   if (spawner && !HasWaveSpawner(kind)) {
     reader.Fail("kind", "must be Elephant, Lion or Rhino (the kinds with a spawner)");
   }
@@ -50,12 +36,7 @@ void ReadTune(const DataReader& reader, const std::string& kind, std::int32_t co
   }
 }
 
-LevelAnimal ReadAnimal(const nlohmann::json& entry, const std::string& fileName,
-                       const std::string& place) {
-  if (!entry.is_object()) {
-    throw DataError(fileName + ": " + place + ": must be an object");
-  }
-  const DataReader reader(entry, fileName, place);
+LevelAnimal ReadAnimal(const DataReader& reader) {
   reader.OnlyFields({"kind", "copy", "x", "z", "tune"});
   LevelAnimal animal;
   ReadKind(reader, animal.kind, false);
@@ -68,31 +49,12 @@ LevelAnimal ReadAnimal(const nlohmann::json& entry, const std::string& fileName,
   return animal;
 }
 
-LevelSpawner ReadSpawner(const nlohmann::json& entry, const std::string& fileName,
-                         const std::string& place) {
-  if (!entry.is_object()) {
-    throw DataError(fileName + ": " + place + ": must be an object");
-  }
-  const DataReader reader(entry, fileName, place);
+LevelSpawner ReadSpawner(const DataReader& reader) {
   reader.OnlyFields({"kind", "count", "points", "wait", "tune"});
   LevelSpawner spawner;
   ReadKind(reader, spawner.kind, true);
-  const nlohmann::json& points = reader.Required("points");
-  if (!points.is_array() || points.empty() ||
-      points.size() > static_cast<std::size_t>(kMostAnimals)) {
-    reader.Fail("points",
-                "must be a list of 1 to " + std::to_string(kMostAnimals) + " [x, z] spots");
-  }
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const nlohmann::json& point = points[i];
-    if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number() ||
-        std::abs(point[0].get<double>()) > kReach || std::abs(point[1].get<double>()) > kReach) {
-      reader.Fail("points[" + std::to_string(i) + "]", "must be [x, z], each from -" +
-                                                           DataReader::Text(kReach) + " to " +
-                                                           DataReader::Text(kReach));
-    }
-    spawner.points.emplace_back(point[0].get<float>(), point[1].get<float>());
-  }
+  reader.List("points", 1, kMostAnimals);
+  reader.Pairs("points", spawner.points, -kReach, kReach);
   reader.Required("count");
   reader.Integer("count", spawner.count, 1, static_cast<std::int32_t>(spawner.points.size()));
   reader.Number("wait", spawner.wait, 0.5f, 600.0f);
@@ -100,86 +62,59 @@ LevelSpawner ReadSpawner(const nlohmann::json& entry, const std::string& fileNam
   return spawner;
 }
 
-LevelData ReadLevel(const nlohmann::json& entry, const std::string& fileName,
-                    const std::string& place, std::size_t clearingCount) {
-  if (!entry.is_object()) {
-    throw DataError(fileName + ": " + place + ": must be an object");
-  }
-  const DataReader level(entry, fileName, place);
+LevelData ReadLevel(const DataReader& level, std::size_t clearingCount) {
   level.OnlyFields({"spawn", "enterTotalEnimes", "animals", "spawners"});
   LevelData data;
-  const nlohmann::json& spawn = level.Required("spawn");
-  if (!spawn.is_object()) {
-    level.Fail("spawn", "must be a {\"clearing\", \"heading\"} object");
-  }
-  const DataReader spawnReader(spawn, fileName, place + ".spawn");
-  spawnReader.OnlyFields({"clearing", "heading"});
-  spawnReader.Required("clearing");
-  spawnReader.Integer("clearing", data.spawnClearing, 1, static_cast<std::int32_t>(clearingCount));
-  spawnReader.Number("heading", data.spawnHeading, -360.0f, 360.0f);
+  const DataReader spawn = level.Child("spawn");
+  spawn.OnlyFields({"clearing", "heading"});
+  spawn.Required("clearing");
+  spawn.Integer("clearing", data.spawnClearing, 1, static_cast<std::int32_t>(clearingCount));
+  spawn.Number("heading", data.spawnHeading, -360.0f, 360.0f);
   level.Required("enterTotalEnimes");
   level.Integer("enterTotalEnimes", data.enterTotalEnimes, 0, kMostAnimals);
 
   std::set<std::pair<std::string, std::int32_t>> classes;
-  if (const nlohmann::json* animals = level.Find("animals")) {
-    if (!animals->is_array()) {
-      level.Fail("animals", "must be a list");
+  const std::vector<DataReader> animals = level.Objects("animals");
+  for (std::size_t i = 0; i < animals.size(); ++i) {
+    LevelAnimal animal = ReadAnimal(animals[i]);
+    if (!classes.insert({animal.kind, animal.copy}).second) {
+      level.Fail("animals[" + std::to_string(i) + "]",
+                 "a second " + animal.kind + " of copy " + std::to_string(animal.copy) +
+                     " (each class once a level)");
     }
-    for (std::size_t i = 0; i < animals->size(); ++i) {
-      const std::string where = place + ".animals[" + std::to_string(i) + "]";
-      LevelAnimal animal = ReadAnimal((*animals)[i], fileName, where);
-      if (!classes.insert({animal.kind, animal.copy}).second) {
-        throw DataError(fileName + ": " + where + ": a second " + animal.kind + " of copy " +
-                        std::to_string(animal.copy) + " (each class once a level)");
-      }
-      data.animals.push_back(std::move(animal));
-    }
-    if (data.enterTotalEnimes != static_cast<std::int32_t>(data.animals.size())) {
-      level.Fail("enterTotalEnimes",
-                 "must be the number of animals listed, " + std::to_string(data.animals.size()));
-    }
+    data.animals.push_back(std::move(animal));
   }
-  if (const nlohmann::json* spawners = level.Find("spawners")) {
-    if (!spawners->is_array()) {
-      level.Fail("spawners", "must be a list");
+  if (level.Find("animals") &&
+      data.enterTotalEnimes != static_cast<std::int32_t>(data.animals.size())) {
+    level.Fail("enterTotalEnimes",
+               "must be the number of animals listed, " + std::to_string(data.animals.size()));
+  }
+  const std::vector<DataReader> spawners = level.Objects("spawners");
+  for (std::size_t i = 0; i < spawners.size(); ++i) {
+    LevelSpawner spawner = ReadSpawner(spawners[i]);
+    // The spawner's animals are the kind's first class.
+    if (!classes.insert({spawner.kind, 1}).second) {
+      level.Fail("spawners[" + std::to_string(i) + "]",
+                 "the level already has a " + spawner.kind + " of copy 1 or a spawner of that kind");
     }
-    for (std::size_t i = 0; i < spawners->size(); ++i) {
-      const std::string where = place + ".spawners[" + std::to_string(i) + "]";
-      LevelSpawner spawner = ReadSpawner((*spawners)[i], fileName, where);
-      // The spawner's animals are the kind's first class.
-      if (!classes.insert({spawner.kind, 1}).second) {
-        throw DataError(fileName + ": " + where + ": the level already has a " + spawner.kind +
-                        " of copy 1 or a spawner of that kind");
-      }
-      data.spawners.push_back(std::move(spawner));
-    }
+    data.spawners.push_back(std::move(spawner));
   }
   return data;
 }
 
 std::vector<LevelData> ReadLevels(const nlohmann::json& root, const std::string& fileName,
                                   std::size_t clearingCount) {
-  if (!root.is_object()) {
-    throw DataError(fileName + ": must hold a JSON object");
-  }
-  DataReader(root, fileName, "").OnlyFields({"world", "levels"});
-  const auto list = root.find("levels");
-  if (list == root.end()) {
-    throw DataError(fileName + ": levels: missing");
-  }
-  if (!list->is_array() || list->size() != kLevelCount) {
-    const std::string found =
-        list->is_array() ? std::to_string(list->size()) + " entries" : "no list";
-    throw DataError(fileName + ": levels: must be a list of " + std::to_string(kLevelCount) +
-                    " levels, found " + found);
-  }
+  const DataReader file = DataReader::Of(root, fileName, "");
+  file.OnlyFields({"world", "levels"});
+  file.List("levels", kLevelCount, kLevelCount);
   if (clearingCount == 0) {
-    throw DataError(fileName + ": world.clearings: the levels need at least one clearing");
+    file.Fail("world.clearings", "the levels need at least one clearing");
   }
   std::vector<LevelData> levels;
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    levels.push_back(
-        ReadLevel((*list)[i], fileName, "level " + std::to_string(i + 1), clearingCount));
+  const nlohmann::json& list = *file.Find("levels");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    levels.push_back(ReadLevel(DataReader::Of(list[i], fileName, "level " + std::to_string(i + 1)),
+                               clearingCount));
   }
   return levels;
 }

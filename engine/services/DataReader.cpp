@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/EchoText.h"
 #include "engine/services/JsonDepth.h"
 
 namespace engine {
@@ -11,9 +12,21 @@ namespace engine {
 DataReader::DataReader(const Json& object, std::string fileName, std::string place)
     : object_(object), fileName_(std::move(fileName)), place_(std::move(place)) {}
 
+DataReader DataReader::Of(const Json& value, std::string fileName, std::string place) {
+  if (!value.is_object()) {
+    throw DataError(fileName + (place.empty() ? ": must hold a JSON object"
+                                              : ": " + place + ": must be an object, found " +
+                                                    value.type_name()));
+  }
+  return DataReader(value, std::move(fileName), std::move(place));
+}
+
+std::string DataReader::PlaceOf(std::string_view field) const {
+  return place_.empty() ? std::string(field) : place_ + "." + std::string(field);
+}
+
 void DataReader::Fail(std::string_view field, const std::string& problem) const {
-  const std::string at = place_.empty() ? std::string(field) : place_ + "." + std::string(field);
-  throw DataError(fileName_ + ": " + at + ": " + problem);
+  throw DataError(fileName_ + ": " + PlaceOf(field) + ": " + problem);
 }
 
 const DataReader::Json* DataReader::Find(std::string_view field) const {
@@ -37,21 +50,77 @@ void DataReader::OnlyFields(std::initializer_list<std::string_view> known) const
   }
 }
 
+DataReader DataReader::Child(std::string_view field) const {
+  return Of(Required(field), fileName_, PlaceOf(field));
+}
+
+std::vector<DataReader> DataReader::Objects(std::string_view field) const {
+  std::vector<DataReader> entries;
+  if (Find(field)) {
+    const Json& list = List(field);
+    entries.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      entries.push_back(Of(list[i], fileName_, PlaceOf(field) + "[" + std::to_string(i) + "]"));
+    }
+  }
+  return entries;
+}
+
+std::vector<std::pair<std::string, DataReader>> DataReader::Members(std::string_view field) const {
+  const DataReader holder = Child(field);
+  std::vector<std::pair<std::string, DataReader>> members;
+  for (const auto& [name, value] : holder.object_.items()) {
+    members.emplace_back(name, Of(value, fileName_, holder.PlaceOf(name)));
+  }
+  return members;
+}
+
+namespace {
+
+// A finite number from `min` to `max`: a float within those bounds converts exactly enough.
+bool NumberWithin(const nlohmann::json& value, float min, float max) {
+  return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= min &&
+         value.get<double>() <= max;
+}
+
+}  // namespace
+
 void DataReader::Number(std::string_view field, float& out, float min, float max) const {
   if (const Json* value = Find(field)) {
-    if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < min ||
-        value->get<double>() > max) {
+    if (!NumberWithin(*value, min, max)) {
       Fail(field, "must be a number from " + Text(min) + " to " + Text(max));
     }
     out = value->get<float>();
   }
 }
 
+void DataReader::Pairs(std::string_view field, std::vector<std::pair<float, float>>& out,
+                       float min, float max) const {
+  if (const Json* value = Find(field)) {
+    const Json& list = List(field);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Json& pair = list[i];
+      if (!pair.is_array() || pair.size() != 2 || !NumberWithin(pair[0], min, max) ||
+          !NumberWithin(pair[1], min, max)) {
+        Fail(std::string(field) + "[" + std::to_string(i) + "]",
+             "must be a pair [a, b] of numbers from " + Text(min) + " to " + Text(max));
+      }
+    }
+    for (const Json& pair : *value) {
+      out.emplace_back(pair[0].get<float>(), pair[1].get<float>());
+    }
+  }
+}
+
 void DataReader::Integer(std::string_view field, std::int32_t& out, std::int32_t min,
                          std::int32_t max) const {
   if (const Json* value = Find(field)) {
-    if (!value->is_number_integer() || value->get<std::int64_t>() < min ||
-        value->get<std::int64_t>() > max) {
+    // An unsigned number beyond the signed 64-bit range would wrap if read as one.
+    const bool fits = value->is_number_integer() &&
+                      (!value->is_number_unsigned() ||
+                       value->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)) &&
+                      value->get<std::int64_t>() >= min && value->get<std::int64_t>() <= max;
+    if (!fits) {
       Fail(field,
            "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
     }
@@ -86,6 +155,24 @@ void DataReader::Text(std::string_view field, std::string& out) const {
   }
 }
 
+std::size_t DataReader::OneOf(std::string_view field,
+                              const std::vector<std::string>& names) const {
+  const Json& value = Required(field);
+  const auto found = value.is_string() ? std::find(names.begin(), names.end(), value)
+                                       : names.end();
+  if (found == names.end()) {
+    std::string list;
+    for (const std::string& name : names) {
+      list += (list.empty() ? "" : ", ") + name;
+    }
+    const std::string found =
+        value.is_string() ? "'" + Excerpt(OneLine(value.get<std::string>())) + "'"
+                          : std::string(value.type_name());
+    Fail(field, "must be one of " + list + ", found " + found);
+  }
+  return static_cast<std::size_t>(found - names.begin());
+}
+
 void DataReader::Texts(std::string_view field, std::vector<std::string>& out) const {
   if (const Json* value = Find(field)) {
     if (!value->is_array()) {
@@ -107,6 +194,18 @@ const DataReader::Json& DataReader::List(std::string_view field) const {
   const Json& value = Required(field);
   if (!value.is_array()) {
     Fail(field, std::string("must be a list, found ") + value.type_name());
+  }
+  return value;
+}
+
+const DataReader::Json& DataReader::List(std::string_view field, std::size_t fewest,
+                                         std::size_t most) const {
+  const Json& value = List(field);
+  if (value.size() < fewest || value.size() > most) {
+    const std::string size = fewest == most
+                                 ? std::to_string(most)
+                                 : std::to_string(fewest) + " to " + std::to_string(most);
+    Fail(field, "must be a list of " + size + " entries, found " + std::to_string(value.size()));
   }
   return value;
 }

@@ -2,12 +2,14 @@
 /// Reads the fields of one object of the game's JSON data files, with errors that name the file,
 /// the place and the field ("levels.json: world.size: must be a number from 400 to 2400").
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,8 +47,11 @@ class DataReader {
  public:
   using Json = nlohmann::json;
 
-  /// `place` is empty for the file's top level.
+  /// `place` is empty for the file's top level. `object` should be a JSON object: Of checks.
   DataReader(const Json& object, std::string fileName, std::string place);
+  /// A reader of `value`, which must be an object ("levels.json: level 2: must be an object";
+  /// with an empty `place`, "levels.json: must hold a JSON object").
+  static DataReader Of(const Json& value, std::string fileName, std::string place);
 
   [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;
 
@@ -57,8 +62,21 @@ class DataReader {
   /// Fails on the first field not in `known`.
   void OnlyFields(std::initializer_list<std::string_view> known) const;
 
+  /// The field, which must be an object, as a reader of its own fields; fails with "missing"
+  /// when absent.
+  DataReader Child(std::string_view field) const;
+  /// The entries of the list `field`, each of which must be an object, as readers at
+  /// "field[i]"; none when the field is absent.
+  std::vector<DataReader> Objects(std::string_view field) const;
+  /// The fields of the object `field`, each of which must be an object, by name, as readers at
+  /// "field.name"; fails with "missing" when absent.
+  std::vector<std::pair<std::string, DataReader>> Members(std::string_view field) const;
+
   /// A finite number from `min` to `max`.
   void Number(std::string_view field, float& out, float min, float max) const;
+  /// A list of [a, b] pairs of finite numbers, each from `min` to `max`, appended to `out`.
+  void Pairs(std::string_view field, std::vector<std::pair<float, float>>& out, float min,
+             float max) const;
   /// A whole number from `min` to `max`.
   void Integer(std::string_view field, std::int32_t& out, std::int32_t min, std::int32_t max) const;
   /// A whole number >= 0 of up to 64 bits.
@@ -67,15 +85,23 @@ class DataReader {
   void Boolean(std::string_view field, bool& out) const;
   /// Text (any, including empty).
   void Text(std::string_view field, std::string& out) const;
+  /// Text that is one of `names`: its index. Fails with "missing" when absent.
+  std::size_t OneOf(std::string_view field, const std::vector<std::string>& names) const;
   /// A list of texts, appended to `out`.
   void Texts(std::string_view field, std::vector<std::string>& out) const;
   /// The field, which must be a list; fails with "missing" when absent.
   const Json& List(std::string_view field) const;
+  /// The field, which must be a list of `fewest` to `most` entries ("must be a list of 1 to 100
+  /// entries, found 1000"); fails with "missing" when absent.
+  const Json& List(std::string_view field, std::size_t fewest, std::size_t most) const;
 
   /// `value` as short decimal text, for messages.
   static std::string Text(float value);
 
  private:
+  // Where `field` of this object is, for the reader of a value inside it.
+  std::string PlaceOf(std::string_view field) const;
+
   const Json& object_;
   std::string fileName_;
   std::string place_;

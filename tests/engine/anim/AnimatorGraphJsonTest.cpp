@@ -1,4 +1,5 @@
-// Graphs from data: the shipped animal graphs play their attacks, and bad data names its field.
+// Graphs from data: the shipped animal graphs play their attacks, and bad data names its file
+// and field.
 
 #include "engine/anim/AnimatorGraphJson.h"
 
@@ -40,7 +41,7 @@ class Claws : public engine::Behaviour<Claws> {
 
 TEST(AnimatorData, EveryShippedModelKindHasItsGraphAndItsOwnAttackTimes) {
   const engine::Result<engine::AnimatorLibrary> read =
-      engine::ReadAnimatorLibrary(ShippedAnimators(), "x");
+      engine::ReadAnimatorLibrary(ShippedAnimators(), "animators.json");
   ASSERT_TRUE(read) << engine::test::ErrorOf(read);
   for (const char* kind : {"Bear", "Cow", "Elephant", "Boar", "Lion", "Rhino", "Stag", "Wolf"}) {
     ASSERT_EQ(read->count(kind), 1u) << kind;
@@ -84,13 +85,24 @@ TEST(AnimatorData, BadDataIsRefusedWithThePlaceAndTheField) {
        "g.layers[0].states[0].clip: missing"},
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
           {"name": "idle", "clip": {"length": "long"}}]}]})",
-       "g.layers[0].states[0].clip.length: must be a number"},
+       "g.layers[0].states[0].clip.length: must be a number from 0 to 600"},
+      {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
+          {"name": "idle", "clip": {"length": 1e300}}]}]})",
+       "g.layers[0].states[0].clip.length: must be a number from 0 to 600"},
+      {R"({"layers": [{"name": "Base", "entry": "idle", "states": [5]}]})",
+       "g.layers[0].states[0]: must be an object, found number"},
+      {R"({"parameters": [{"name": "speed", "kind": "float"}], "layers": [{"name": "Base",
+          "entry": "idle", "states": [{"name": "idle", "clip": {"length": 1}}],
+          "transitions": [{"from": "idle", "to": "idle", "conditions":
+          [{"parameter": "speed", "mode": "greater", "threshold": -1e300}]}]}]})",
+       "g.layers[0].transitions[0].conditions[0].threshold: must be a number from -1e+06 to 1e+06"},
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
           {"name": "idle", "clip": {"length": 1, "events": [{"time": 0.5}]}}]}]})",
        "g.layers[0].states[0].clip.events[0].operation: missing"},
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [{"name": "idle", "clip":
           {"length": 1, "events": [{"time": 0.5, "operation": "Step", "int": 4294967297}]}}]}]})",
-       "g.layers[0].states[0].clip.events[0].int: must be a whole number in the 32-bit range"},
+       "g.layers[0].states[0].clip.events[0].int: must be a whole number from -2147483648 to "
+       "2147483647"},
       {R"({"layers": [{"name": "Base", "entry": "idle", "states": [
           {"name": "idle", "clip": {"length": 1}}],
           "transitions": [{"from": "idle", "to": "Rnu", "exitTime": 1}]}]})",
@@ -102,9 +114,10 @@ TEST(AnimatorData, BadDataIsRefusedWithThePlaceAndTheField) {
       text.replace(at, 5, good);
     }
     const engine::Result<std::shared_ptr<const engine::AnimatorGraph>> read =
-        engine::ReadAnimatorGraph(nlohmann::json::parse(text), "g");
+        engine::ReadAnimatorGraph(nlohmann::json::parse(text), "animators.json", "g");
     ASSERT_FALSE(read) << c.json;
-    EXPECT_NE(read.Error().find(c.error), std::string::npos) << c.json << " gave: " << read.Error();
+    EXPECT_EQ(read.Error().rfind(std::string("animators.json: ") + c.error, 0), 0u)
+        << c.json << " gave: " << read.Error();
   }
 }
 
@@ -112,11 +125,11 @@ TEST(AnimatorData, ModelsNameAKnownGraphAndOnlyItsStates) {
   nlohmann::json library = ShippedAnimators();
   library["models"]["Wolf"]["graph"] = "bird";
   EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").Error(),
-            "animators.json.models.Wolf.graph: no graph named 'bird'");
+            "animators.json: models.Wolf.graph: no graph named 'bird'");
   library = ShippedAnimators();
   library["models"]["Wolf"]["clips"]["howl"] = {{"length", 2}};
   EXPECT_EQ(engine::ReadAnimatorLibrary(library, "animators.json").Error(),
-            "animators.json.models.Wolf.clips.howl: no state of that name in the graph");
+            "animators.json: models.Wolf.clips.howl: no state of that name in the graph");
 }
 
 }  // namespace
