@@ -207,8 +207,23 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
   if (!levels) {
     return std::move(levels).TakeFailure();
   }
-  if (engine::Result<void> placed = CheckLevelsOnGround(*levels, content->world, kLevelsFile);
-      !placed) {
+  // Whatever the settings allow must also be a world the navigation mesh can be built for.
+  const engine::NavBuildInput navigationInput = world::NavInputFor(content->world);
+  if (std::string problem = engine::CheckNavBuildInput(navigationInput); !problem.empty()) {
+    return engine::Failure{std::string(kLevelsFile) + ": world: " + problem};
+  }
+  // The world's mesh, loaded once here (from the shipped or the saved cache when it is there),
+  // shows whether every animal stands where it can walk; each hunt loads it again.
+  engine::NavMesh* navigation = engine.Find<engine::NavMesh>();
+  if (navigation) {
+    navigation->Load(navigationInput);
+  }
+  engine::Result<void> placed =
+      CheckLevelsOnGround(*levels, content->world, navigation, kLevelsFile);
+  if (navigation) {
+    navigation->Clear();
+  }
+  if (!placed) {
     return std::move(placed).TakeFailure();
   }
   content->levels = std::move(*levels);
@@ -227,11 +242,6 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
     return std::move(library).TakeFailure();
   }
   content->animators = std::move(*library);
-  // Whatever the settings allow must also be a world the navigation mesh can be built for.
-  if (std::string problem = engine::CheckNavBuildInput(world::NavInputFor(content->world));
-      !problem.empty()) {
-    return engine::Failure{std::string(kLevelsFile) + ": world: " + problem};
-  }
   return std::shared_ptr<const GamePlayContent>(std::move(content));
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/services/DataReader.h"
 #include "scenes/AnimalTemplates.h"
 
@@ -78,9 +80,9 @@ LevelData ReadLevel(const DataReader& level, std::size_t clearingCount) {
   for (std::size_t i = 0; i < animals.size(); ++i) {
     LevelAnimal animal = ReadAnimal(animals[i]);
     if (!classes.insert({animal.kind, animal.copy}).second) {
-      level.Fail("animals[" + std::to_string(i) + "]",
-                 "a second " + animal.kind + " of copy " + std::to_string(animal.copy) +
-                     " (each class once a level)");
+      level.Fail("animals[" + std::to_string(i) + "]", "a second " + animal.kind + " of copy " +
+                                                           std::to_string(animal.copy) +
+                                                           " (each class once a level)");
     }
     data.animals.push_back(std::move(animal));
   }
@@ -94,8 +96,8 @@ LevelData ReadLevel(const DataReader& level, std::size_t clearingCount) {
     LevelSpawner spawner = ReadSpawner(spawners[i]);
     // The spawner's animals are the kind's first class.
     if (!classes.insert({spawner.kind, 1}).second) {
-      level.Fail("spawners[" + std::to_string(i) + "]",
-                 "the level already has a " + spawner.kind + " of copy 1 or a spawner of that kind");
+      level.Fail("spawners[" + std::to_string(i) + "]", "the level already has a " + spawner.kind +
+                                                            " of copy 1 or a spawner of that kind");
     }
     data.spawners.push_back(std::move(spawner));
   }
@@ -135,17 +137,27 @@ namespace {
 
 // How far inside the rim an animal's centre must stand, metres.
 constexpr float kGroundMargin = 1.0f;
+// How far from the navigation mesh an animal's centre may stand, metres: the mesh's edge is
+// exact to one cell of its grid, and it keeps an animal's width clear of every rock and trunk.
+constexpr float kGroundReach = engine::kNavCellSize;
 
 // Why the point `x`, `z` metres from the level's clearing is not walkable ground, or nothing.
-std::string OffGround(const world::World& world, const LevelData& level, float x, float z) {
+std::string OffGround(const world::World& world, const engine::NavMesh* navigation,
+                      const LevelData& level, float x, float z) {
   const glm::vec3 centre =
       world.clearings[static_cast<std::size_t>(level.spawnClearing - 1)].centre;
   const float worldX = centre.x + x;
   const float worldZ = centre.z + z;
+  const std::string spot = "(" + DataReader::Text(x) + ", " + DataReader::Text(z) + ")";
   const float inside = world.playableHalfSize - kGroundMargin;
   if (std::abs(worldX) > inside || std::abs(worldZ) > inside) {
-    return "(" + DataReader::Text(x) + ", " + DataReader::Text(z) +
-           ") from the clearing is outside the world";
+    return spot + " from the clearing is outside the world";
+  }
+  if (navigation) {
+    const glm::vec3 ground{worldX, world.terrain.HeightAt(worldX, worldZ), worldZ};
+    if (!navigation->SamplePosition(ground, kGroundReach, engine::NavMesh::kGroundAreaMask).found) {
+      return spot + " from the clearing is not on walkable ground (a rock, a tree or a slope)";
+    }
   }
   return {};
 }
@@ -153,12 +165,15 @@ std::string OffGround(const world::World& world, const LevelData& level, float x
 }  // namespace
 
 engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
-                                         const world::World& world, const std::string& fileName) {
+                                         const world::World& world,
+                                         const engine::NavMesh* navigation,
+                                         const std::string& fileName) {
   for (std::size_t l = 0; l < levels.size(); ++l) {
     const LevelData& level = levels[l];
     const std::string place = fileName + ": level " + std::to_string(l + 1);
     for (std::size_t i = 0; i < level.animals.size(); ++i) {
-      const std::string why = OffGround(world, level, level.animals[i].x, level.animals[i].z);
+      const std::string why =
+          OffGround(world, navigation, level, level.animals[i].x, level.animals[i].z);
       if (!why.empty()) {
         return engine::Failure{place + ".animals[" + std::to_string(i) + "]: " + why};
       }
@@ -166,7 +181,8 @@ engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
     for (std::size_t s = 0; s < level.spawners.size(); ++s) {
       const std::vector<std::pair<float, float>>& points = level.spawners[s].points;
       for (std::size_t i = 0; i < points.size(); ++i) {
-        const std::string why = OffGround(world, level, points[i].first, points[i].second);
+        const std::string why =
+            OffGround(world, navigation, level, points[i].first, points[i].second);
         if (!why.empty()) {
           return engine::Failure{place + ".spawners[" + std::to_string(s) + "].points[" +
                                  std::to_string(i) + "]: " + why};

@@ -13,6 +13,10 @@
 #include "engine/core/Result.h"
 #include "scenes/world/World.h"
 
+namespace engine {
+class NavMesh;
+}  // namespace engine
+
 namespace scenes {
 
 /// The game has exactly this many levels; level 9 is the timed one.
@@ -69,10 +73,13 @@ engine::Result<std::vector<LevelData>> ParseLevels(std::string_view text,
                                                    std::size_t clearingCount);
 
 /// Checks that every animal and spawn point of `levels` (read from `fileName`) stands on the
-/// walkable ground of `world`, inside its rim. An animal placed beyond it would stand off the
-/// navigation mesh, and its level could not be won.
-/// Fails with one line naming the file, the level and the animal or point.
+/// walkable ground of `world`: inside its rim and, when `navigation` holds the world's mesh,
+/// on it (within one cell of its grid). An animal placed off the mesh (beyond the rim, inside a
+/// rock) could not move, and its level could not be won. Fails with one line naming the file, the
+/// level and the animal or point.
 engine::Result<void> CheckLevelsOnGround(const std::vector<LevelData>& levels,
-                                         const world::World& world, const std::string& fileName);
+                                         const world::World& world,
+                                         const engine::NavMesh* navigation,
+                                         const std::string& fileName);
 
 }  // namespace scenes

@@ -94,8 +94,8 @@ void DataReader::Number(std::string_view field, float& out, float min, float max
   }
 }
 
-void DataReader::Pairs(std::string_view field, std::vector<std::pair<float, float>>& out,
-                       float min, float max) const {
+void DataReader::Pairs(std::string_view field, std::vector<std::pair<float, float>>& out, float min,
+                       float max) const {
   if (const Json* value = Find(field)) {
     const Json& list = List(field);
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -155,19 +155,19 @@ void DataReader::Text(std::string_view field, std::string& out) const {
   }
 }
 
-std::size_t DataReader::OneOf(std::string_view field,
-                              const std::vector<std::string>& names) const {
+std::size_t DataReader::OneOf(std::string_view field, const std::vector<std::string>& names) const {
   const Json& value = Required(field);
-  const auto found = value.is_string() ? std::find(names.begin(), names.end(), value)
-                                       : names.end();
+  const auto found =
+      value.is_string() ? std::find(names.begin(), names.end(), value.get_ref<const std::string&>())
+                        : names.end();
   if (found == names.end()) {
     std::string list;
     for (const std::string& name : names) {
       list += (list.empty() ? "" : ", ") + name;
     }
-    const std::string found =
-        value.is_string() ? "'" + Excerpt(OneLine(value.get<std::string>())) + "'"
-                          : std::string(value.type_name());
+    const std::string found = value.is_string()
+                                  ? "'" + Excerpt(OneLine(value.get<std::string>())) + "'"
+                                  : std::string(value.type_name());
     Fail(field, "must be one of " + list + ", found " + found);
   }
   return static_cast<std::size_t>(found - names.begin());

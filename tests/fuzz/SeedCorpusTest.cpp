@@ -1,5 +1,6 @@
 // The fuzzers' committed seeds: the real files among them ("real-*") must be read, and the
-// damaged ones ("bad-*", each a fault once found) refused in one line naming the file.
+// damaged ones ("bad-*", each a fault once found) refused in one line naming the file. Data seeds
+// named after the animators are read as animator graphs too.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/anim/AnimatorGraphJson.h"
 #include "engine/audio/WavReader.h"
 #include "engine/render/Model.h"
 #include "engine/services/DataReader.h"
@@ -70,7 +72,11 @@ TEST(SeedCorpus, WavSeeds) {
 TEST(SeedCorpus, DataSeeds) {
   CheckSeeds(TALLGRASS_FUZZ_CORPORA "/data-corpus",
              [](const std::string& bytes, const std::string& name, std::string& why) {
-               return Outcome(ParseDataFile(bytes, name), why);
+               Result<nlohmann::json> parsed = ParseDataFile(bytes, name);
+               if (parsed && name.find("animators") != std::string::npos) {
+                 return Outcome(ReadAnimatorLibrary(*parsed, name), why);
+               }
+               return Outcome(parsed, why);
              });
 }
 

@@ -111,6 +111,9 @@ def data_seeds(folder):
     (folder / "bad-deep.json").write_text('{"tune": ' + "[" * 20000 + "]" * 20000 + "}")
     (folder / "bad-huge-number.json").write_text('{"world": {"size": 1e400}}')
     (folder / "bad-cut-short.json").write_text(levels[: len(levels) // 2])
+    animators = (DATA / "animators.json").read_text()
+    (folder / "bad-animators-long-clip.json").write_text(
+        animators.replace('"length": 2.0', '"length": 1e300', 1))
 
 
 def main():

@@ -1,16 +1,24 @@
 // Reading the levels of data/levels.json: the game's own file, and bad data rejected with the
-// file, the level and the field named.
+// file, the level and the field named; every animal and spawn point on walkable ground.
 
 #include "scenes/LevelData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "ResultText.h"
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshCache.h"
+#include "engine/services/DataReader.h"
+#include "scenes/world/World.h"
+#include "scenes/world/WorldGenerator.h"
+#include "scenes/world/WorldNavigation.h"
 #include "scenes/world/WorldSettings.h"
 
 namespace {
@@ -70,8 +78,7 @@ TEST(LevelData, BadDataNamesTheFileTheLevelAndTheField) {
   } cases[] = {
       {"{\"world\": {}", "levels.json: not valid JSON"},
       {R"({"world": {}})", "levels.json: levels: missing"},
-      {R"({"world": {}, "levels": {}})",
-       "levels.json: levels: must be a list, found object"},
+      {R"({"world": {}, "levels": {}})", "levels.json: levels: must be a list, found object"},
       {R"({"world": {}, "levels": [)" + kGood + "]}",
        "levels.json: levels: must be a list of 10 entries, found 1"},
       {LevelsWith(kGood) + "x", "levels.json: not valid JSON"},
@@ -172,7 +179,8 @@ TEST(LevelData, BadAnimalsAndSpawnersNameTheirPlace) {
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [)" + tooManyPoints + "]}]"),
        "levels.json: level 3.spawners[0].points: must be a list of 1 to 100 entries, found 101"},
       {Hunt("[]", 0, R"([{"kind": "Lion", "count": 1, "points": [[0]]}])"),
-       "levels.json: level 3.spawners[0].points[0]: must be a pair [a, b] of numbers from -150 to 150"},
+       "levels.json: level 3.spawners[0].points[0]: must be a pair [a, b] of numbers from -150 to "
+       "150"},
       {Hunt(R"([{"kind": "Lion", "x": 0, "z": 0}])", 1,
             R"([{"kind": "Lion", "count": 1, "points": [[0, 0]]}])"),
        "levels.json: level 3.spawners[0]: the level already has a Lion of copy 1"},
@@ -213,7 +221,8 @@ TEST(LevelData, AnimalsAndSpawnPointsStandInsideTheWorldsRim) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.error);
-    const engine::Result<void> placed = CheckLevelsOnGround(c.levels, world, "levels.json");
+    const engine::Result<void> placed =
+        CheckLevelsOnGround(c.levels, world, nullptr, "levels.json");
     if (std::string(c.error).empty()) {
       EXPECT_TRUE(placed) << placed.Error();
     } else {
@@ -254,3 +263,51 @@ TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
 }
 
 }  // namespace
+
+TEST(LevelData, EveryShippedAnimalAndSpawnPointStandsOnTheNavigationMesh) {
+  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  const auto settings = scenes::world::ParseWorldSettings(text.str(), "levels.json");
+  ASSERT_TRUE(settings) << engine::test::ErrorOf(settings);
+  const scenes::world::World world = scenes::world::GenerateWorld(*settings);
+  auto levels = ParseLevels(text.str(), "levels.json", world.clearings.size());
+  ASSERT_TRUE(levels) << levels.Error();
+  engine::Engine engine;
+  engine::NavMeshOptions options;
+  options.shippedFolder = std::string(TALLGRASS_DATA_DIR) + "/" + engine::kShippedNavCacheFolder;
+  engine::NavMesh navigation(engine, options);
+  navigation.Load(scenes::world::NavInputFor(world));
+  const engine::Result<void> shipped =
+      CheckLevelsOnGround(*levels, world, &navigation, "levels.json");
+  EXPECT_TRUE(shipped) << engine::test::ErrorOf(shipped);
+
+  // The middle of a rock, and a spot just off one's rim where the mesh keeps an animal's width
+  // away (where level 9 once had an elephant come out): both off the walkable ground.
+  const glm::vec3 centre =
+      world.clearings[static_cast<std::size_t>((*levels)[0].spawnClearing - 1)].centre;
+  const auto rock = std::find_if(world.obstacles.begin(), world.obstacles.end(), [](const auto& o) {
+    return o.kind == scenes::world::ObstacleKind::Rock;
+  });
+  ASSERT_NE(rock, world.obstacles.end());
+  const struct {
+    std::size_t level;
+    std::pair<float, float> point;
+  } cases[] = {
+      {0, {rock->base.x - centre.x, rock->base.z - centre.z}},
+      {8, {25.0f, -20.0f}},
+  };
+  for (const auto& c : cases) {
+    std::vector<scenes::LevelData> damaged = *levels;
+    damaged[c.level].spawners = {(*levels)[8].spawners[0]};
+    damaged[c.level].spawners[0].points[1] = c.point;
+    const engine::Result<void> placed =
+        CheckLevelsOnGround(damaged, world, &navigation, "levels.json");
+    ASSERT_FALSE(placed) << c.point.first << ", " << c.point.second;
+    EXPECT_EQ(placed.Error(),
+              "levels.json: level " + std::to_string(c.level + 1) + ".spawners[0].points[1]: (" +
+                  engine::DataReader::Text(c.point.first) + ", " +
+                  engine::DataReader::Text(c.point.second) +
+                  ") from the clearing is not on walkable ground (a rock, a tree or a slope)");
+  }
+}
