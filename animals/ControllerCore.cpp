@@ -10,10 +10,23 @@ namespace animals {
 namespace {
 
 constexpr float kStrikeTurn = 0.1f;
+constexpr std::string_view kPlayerTag = "Player";
 
-engine::Object* ActiveWithTag(engine::Engine& engine, std::string_view tag) {
+// The player the last animal to wake found; the next ones take it while it is still the active
+// object tagged "Player" of their engine. Looking through every object for each animal made
+// cost a spawner's batch of n animals n times the whole scene.
+engine::Ref<engine::Object> knownPlayer;
+
+engine::Object* ActivePlayer(engine::Engine& engine) {
+  engine::Object* known = knownPlayer.Get();
+  if (known && &known->GetEngine() == &engine && known->ActiveInHierarchy() &&
+      known->CompareTag(kPlayerTag)) {
+    return known;
+  }
+  knownPlayer = nullptr;
   for (engine::Object* object : engine.AllObjects()) {
-    if (object->ActiveInHierarchy() && object->CompareTag(tag)) {
+    if (object->ActiveInHierarchy() && object->CompareTag(kPlayerTag)) {
+      knownPlayer = object;
       return object;
     }
   }
@@ -55,7 +68,7 @@ void ControllerCore::Awake() {
   anim = GetComponent<engine::Animator>();
   navAgent = GetComponent<engine::NavMeshAgent>();
   // Looked up once: the player never changes during a level.
-  Target_ = ActiveWithTag(GetEngine(), "Player");
+  Target_ = ActivePlayer(GetEngine());
 }
 
 void ControllerCore::Start() {

@@ -128,6 +128,29 @@ TEST(ControllerWithoutPlayer, StaysIdle) {
   EXPECT_FLOAT_EQ(FloatField(controller, "patrol_Timer"), 15.0f) << "never patrolled";
 }
 
+TEST(ControllerTarget, IsTheActivePlayerWhereverItStandsInTheScene) {
+  AnimalScene scene(false);
+  engine::Engine& engine = scene.Engine();
+  engine::Object& decoy = engine.CreateObject("Decoy");
+  decoy.SetTag("Player");
+  decoy.SetActive(false);
+  engine::Object& stored = engine.CreateObject("Stored");
+  stored.SetActive(false);
+  engine.CreateObject("StoredHunter", &stored).SetTag("Player");
+  engine::Object& rig = engine.CreateObject("Rig");
+  engine::Object& hunter = engine.CreateObject("Hunter", &engine.CreateObject("Body", &rig));
+  hunter.SetTag("Player");
+  auto& wolf =
+      *scene.Animal<Family<animals::Wolf, 1>>({0, 0, 0}).GetComponent<animals::WolfController>();
+  EXPECT_EQ(wolf.Target(), &hunter);
+  // With the hunter's rig switched off and the stored one on, the next animal finds the other.
+  rig.SetActive(false);
+  stored.SetActive(true);
+  auto& boar =
+      *scene.Animal<Family<animals::Boar, 1>>({5, 0, 0}).GetComponent<animals::EnemyController>();
+  EXPECT_EQ(boar.Target()->Name(), "StoredHunter");
+}
+
 // Flat navigation ground 120 m a side around the origin.
 engine::NavBuildInput FlatNavigation() {
   engine::NavBuildInput input;
