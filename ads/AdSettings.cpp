@@ -11,10 +11,6 @@ namespace {
 // A day at most between two interstitials: a larger figure is a slip of the pen.
 constexpr float kMostInterstitialMinimumSeconds = 86400.0f;
 
-engine::Failure Failure(std::string_view place, const std::string& problem) {
-  return {std::string(kSettingsFile) + ": " + std::string(place) + ": " + problem};
-}
-
 // The well-formed ad unit id under `field` of the "ads" object.
 std::string ReadUnitId(const engine::DataReader& ads, std::string_view field) {
   ads.Required(field);
@@ -34,26 +30,11 @@ engine::Result<AdSettings> LoadAdSettings(const engine::Assets& assets) {
   if (!loaded) {
     return std::move(loaded).TakeFailure();
   }
-  const nlohmann::json& root = *loaded;
-  if (!root.is_object()) {
-    return Failure("(top level)", std::string("must be an object, found ") + root.type_name());
-  }
-  // The file's sections: the ad units, read here, and the menu's settings, read by the menu.
-  if (engine::Result<void> sections = engine::ReadData([&] {
-        engine::DataReader(root, std::string(kSettingsFile), "").OnlyFields({"ads", "menu"});
-      });
-      !sections) {
-    return std::move(sections).TakeFailure();
-  }
-  const auto ads = root.find("ads");
-  if (ads == root.end()) {
-    return Failure("ads", "missing");
-  }
-  if (!ads->is_object()) {
-    return Failure("ads", std::string("must be an object, found ") + ads->type_name());
-  }
-  const engine::DataReader reader(*ads, std::string(kSettingsFile), "ads");
   return engine::ReadData([&] {
+    // The file's sections: the ad units, read here, and the menu's settings, read by the menu.
+    const engine::DataReader file = engine::DataReader::Of(*loaded, std::string(kSettingsFile), "");
+    file.OnlyFields({"ads", "menu"});
+    const engine::DataReader reader = file.Child("ads");
     reader.OnlyFields({"interstitial", "rewarded", "banner", "interstitialMinimumSeconds"});
     AdSettings settings;
     settings.interstitial = ReadUnitId(reader, "interstitial");

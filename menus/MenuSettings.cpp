@@ -31,13 +31,8 @@ engine::Result<MenuSettings> LoadMenuSettings(const engine::Assets& assets) {
   if (!loaded) {
     return std::move(loaded).TakeFailure();
   }
-  const nlohmann::json& root = *loaded;
-  const auto menu = root.is_object() ? root.find("menu") : root.end();
-  if (menu == root.end() || !menu->is_object()) {
-    return engine::Failure{file + ": menu: must be an object"};
-  }
-  const engine::DataReader reader(*menu, file, "menu");
   return engine::ReadData([&] {
+    const engine::DataReader reader = engine::DataReader::Of(*loaded, file, "").Child("menu");
     MenuSettings settings;
     reader.OnlyFields({"storePage", "privacyPolicy", "chestWaitMilliseconds"});
     settings.storePage = ReadLink(reader, "storePage");

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/services/JsonDepth.h"
+#include "engine/services/DataReader.h"
 
 namespace engine {
 namespace {
@@ -100,21 +100,7 @@ Result<nlohmann::json> Assets::LoadJson(std::string_view name) const {
   if (!text) {
     return Failure{text.Error()};
   }
-  const std::string file =
-      "Asset " + Quoted(name) + " (" + (dataFolder_ / std::filesystem::path(name)).string() + ")";
-  if (!JsonDepthWithin(*text)) {
-    return Failure{file + " is not valid JSON: nested more than " + std::to_string(kMostJsonDepth) +
-                   " deep"};
-  }
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& parseError) {
-    return Failure{file + " is not valid JSON: " + parseError.what()};
-  } catch (const nlohmann::json::exception&) {
-    // The parser reports a number beyond a double's range (1e400) as out_of_range, not as a
-    // parse error; the number may be hundreds of digits long, so it is not echoed.
-    return Failure{file + " is not valid JSON: a number too large for a double"};
-  }
+  return ParseDataFile(*text, std::string(name));
 }
 
 std::vector<std::string> Assets::List(std::string_view extension) const {

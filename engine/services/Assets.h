@@ -34,8 +34,8 @@ class Assets final : public Module {
   /// line that names the asset and its file; a file above `mostBytes` is refused unread.
   Result<std::string> LoadText(std::string_view name,
                                std::uintmax_t mostBytes = kMostAssetBytes) const;
-  /// The file `name` (at most kMostDataFileBytes) parsed as JSON; a parse error names the file,
-  /// line and column.
+  /// The file `name` (at most kMostDataFileBytes) parsed as JSON by ParseDataFile: a parse
+  /// error names the file, line and column.
   Result<nlohmann::json> LoadJson(std::string_view name) const;
   /// Names ('/'-separated, sorted) of the regular files anywhere below the data folder whose
   /// names end in `extension` (e.g. ".json"); links that lead outside the folder are left out.

@@ -94,6 +94,20 @@ void DataReader::Number(std::string_view field, float& out, float min, float max
   }
 }
 
+void DataReader::Numbers(std::string_view field, std::span<float> out, float min, float max) const {
+  if (const Json* value = Find(field)) {
+    if (!value->is_array() || value->size() != out.size() ||
+        !std::all_of(value->begin(), value->end(),
+                     [&](const Json& number) { return NumberWithin(number, min, max); })) {
+      Fail(field, "must be a list of " + std::to_string(out.size()) + " numbers from " + Text(min) +
+                      " to " + Text(max));
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = (*value)[i].get<float>();
+    }
+  }
+}
+
 void DataReader::Pairs(std::string_view field, std::vector<std::pair<float, float>>& out, float min,
                        float max) const {
   if (const Json* value = Find(field)) {
@@ -223,7 +237,14 @@ Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& f
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::parse_error& error) {
-    return Failure{fileName + ": not valid JSON (byte " + std::to_string(error.byte) + ")"};
+    // The byte the parser stopped at (1-based), as the line and column an editor shows.
+    const std::string_view read = text.substr(0, std::min(text.size(), error.byte));
+    const std::size_t lineStart = read.rfind('\n');
+    const std::size_t line = static_cast<std::size_t>(std::count(read.begin(), read.end(), '\n'));
+    const std::size_t column =
+        lineStart == std::string_view::npos ? read.size() : read.size() - lineStart - 1;
+    return Failure{fileName + ": not valid JSON (line " + std::to_string(line + 1) + ", column " +
+                   std::to_string(std::max<std::size_t>(column, 1)) + ")"};
   } catch (const nlohmann::json::exception&) {
     // The parser reports a number beyond a double's range (1e400) as out_of_range, not as a
     // parse error; the number itself may be hundreds of digits long, so it is not echoed.

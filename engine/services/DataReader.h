@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -74,6 +75,9 @@ class DataReader {
 
   /// A finite number from `min` to `max`.
   void Number(std::string_view field, float& out, float min, float max) const;
+  /// A list of exactly `out.size()` finite numbers, each from `min` to `max` ([red, green,
+  /// blue, alpha]).
+  void Numbers(std::string_view field, std::span<float> out, float min, float max) const;
   /// A list of [a, b] pairs of finite numbers, each from `min` to `max`, appended to `out`.
   void Pairs(std::string_view field, std::vector<std::pair<float, float>>& out, float min,
              float max) const;
@@ -107,7 +111,8 @@ class DataReader {
   std::string place_;
 };
 
-/// Parses `text` as JSON; a syntax error names the file and the byte.
+/// Parses `text` as JSON, refusing nesting deeper than kMostJsonDepth and numbers beyond a
+/// double; a syntax error names the file, the line and the column.
 Result<nlohmann::json> ParseDataFile(std::string_view text, const std::string& fileName);
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "scenes/ui/Theme.h"
 
-#include <algorithm>
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -31,25 +31,11 @@ struct Frame {
   float radius = 0.0f;
 };
 
-// The object at `field`, read with errors that name its place.
-DataReader Child(const DataReader& parent, std::string_view field, const std::string& place) {
-  const Json& value = parent.Required(field);
-  if (!value.is_object()) {
-    parent.Fail(field, "must be an object");
-  }
-  return {value, kThemeFile, place.empty() ? std::string(field) : place + "." + std::string(field)};
-}
-
 glm::vec4 ReadColour(const DataReader& reader, std::string_view field) {
-  const Json& value = reader.Required(field);
-  const auto channel = [](const Json& number) {
-    return number.is_number() && number.get<double>() >= 0.0 && number.get<double>() <= 1.0;
-  };
-  if (!value.is_array() || value.size() != 4 || !std::all_of(value.begin(), value.end(), channel)) {
-    reader.Fail(field, "must be [red, green, blue, alpha], each from 0 to 1");
-  }
-  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-          value[3].get<float>()};
+  reader.Required(field);
+  glm::vec4 colour(0.0f);
+  reader.Numbers(field, std::span<float>(&colour[0], 4), 0.0f, 1.0f);
+  return colour;
 }
 
 std::string ReadName(const DataReader& reader, std::string_view field) {
@@ -68,10 +54,8 @@ float ReadNumber(const DataReader& reader, std::string_view field, float min, fl
 }
 
 std::map<std::string, Frame, std::less<>> ReadFrames(const DataReader& theme) {
-  const DataReader frames = Child(theme, "frames", "");
   std::map<std::string, Frame, std::less<>> read;
-  for (const auto& [name, value] : theme.Required("frames").items()) {
-    const DataReader frame = Child(frames, name, "frames");
+  for (const auto& [name, frame] : theme.Members("frames")) {
     frame.OnlyFields({"sprite", "border", "radius"});
     read.emplace(name, Frame{ReadName(frame, "sprite"), ReadNumber(frame, "border", 1.0f, 256.0f),
                              ReadNumber(frame, "radius", 1.0f, 256.0f)});
@@ -80,9 +64,9 @@ std::map<std::string, Frame, std::less<>> ReadFrames(const DataReader& theme) {
 }
 
 // A surface: a colour, tinting either a plain sprite or one of the frames.
-Surface ReadSurface(const DataReader& parent, std::string_view field, const std::string& place,
+Surface ReadSurface(const DataReader& parent, std::string_view field,
                     const std::map<std::string, Frame, std::less<>>& frames, float cornerRadius) {
-  const DataReader reader = Child(parent, field, place);
+  const DataReader reader = parent.Child(field);
   reader.OnlyFields({"colour", "sprite", "frame"});
   Surface surface;
   surface.colour = ReadColour(reader, "colour");
@@ -112,11 +96,8 @@ engine::Result<Theme> LoadTheme(const engine::Assets& assets) {
   if (!loaded) {
     return std::move(loaded).TakeFailure();
   }
-  if (!loaded->is_object()) {
-    return engine::Failure{std::string(kThemeFile) + ": must be an object"};
-  }
-  const DataReader reader(*loaded, kThemeFile, "");
   return engine::ReadData([&] {
+    const DataReader reader = DataReader::Of(*loaded, kThemeFile, "");
     reader.OnlyFields({"cornerRadius", "padding", "fontSizes", "text", "textShadow", "buttonText",
                        "frames", "button", "tab", "selectedTab", "looks"});
     Theme theme;
@@ -126,7 +107,7 @@ engine::Result<Theme> LoadTheme(const engine::Assets& assets) {
     theme.buttonText = ReadColour(reader, "buttonText");
     theme.textShadow = ReadNumber(reader, "textShadow", 0.0f, 1.0f);
 
-    const DataReader sizes = Child(reader, "fontSizes", "");
+    const DataReader sizes = reader.Child("fontSizes");
     for (std::size_t i = 0; i < kTypeCount; ++i) {
       sizes.Required(kTypeNames[i]);
       sizes.Integer(kTypeNames[i], theme.fontSizes[i], 8, 256);
@@ -135,12 +116,12 @@ engine::Result<Theme> LoadTheme(const engine::Assets& assets) {
                       kTypeNames[5], kTypeNames[6]});
 
     const auto frames = ReadFrames(reader);
-    theme.button = ReadSurface(reader, "button", "", frames, cornerRadius);
-    theme.tab = ReadSurface(reader, "tab", "", frames, cornerRadius);
-    theme.selectedTab = ReadSurface(reader, "selectedTab", "", frames, cornerRadius);
-    const DataReader looks = Child(reader, "looks", "");
+    theme.button = ReadSurface(reader, "button", frames, cornerRadius);
+    theme.tab = ReadSurface(reader, "tab", frames, cornerRadius);
+    theme.selectedTab = ReadSurface(reader, "selectedTab", frames, cornerRadius);
+    const DataReader looks = reader.Child("looks");
     for (std::size_t i = 0; i < kLookCount; ++i) {
-      theme.looks[i] = ReadSurface(looks, kLookNames[i], "looks", frames, cornerRadius);
+      theme.looks[i] = ReadSurface(looks, kLookNames[i], frames, cornerRadius);
     }
     looks.OnlyFields({kLookNames[0], kLookNames[1], kLookNames[2], kLookNames[3], kLookNames[4],
                       kLookNames[5], kLookNames[6], kLookNames[7], kLookNames[8], kLookNames[9],

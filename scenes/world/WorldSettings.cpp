@@ -10,25 +10,16 @@ namespace scenes::world {
 
 namespace {
 
-using engine::DataError;
 using engine::DataReader;
 using engine::ParseDataFile;
 using Json = nlohmann::json;
 
-void ReadClearings(const DataReader& reader, const Json& list, WorldSettings& settings,
-                   const std::string& fileName) {
+void ReadClearings(const DataReader& reader, WorldSettings& settings) {
   constexpr std::size_t kMaxClearings = 64;
-  if (!list.is_array() || list.size() > kMaxClearings) {
-    reader.Fail("clearings", "must be a list of at most 64 {\"x\", \"z\"} objects");
-  }
+  reader.List("clearings", 0, kMaxClearings);
   // Each clearing's flat ground must stay inside the rim.
   const float reach = settings.size * 0.5f - settings.boundaryWidth - settings.clearingRadius;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string place = "world.clearings[" + std::to_string(i) + "]";
-    if (!list[i].is_object()) {
-      throw DataError(fileName + ": " + place + ": must be an {\"x\", \"z\"} object");
-    }
-    const DataReader spot(list[i], fileName, place);
+  for (const DataReader& spot : reader.Objects("clearings")) {
     spot.OnlyFields({"x", "z"});
     spot.Required("x");
     spot.Required("z");
@@ -40,18 +31,8 @@ void ReadClearings(const DataReader& reader, const Json& list, WorldSettings& se
 }
 
 WorldSettings ParseSection(const Json& root, const std::string& fileName) {
-  if (!root.is_object()) {
-    throw DataError(fileName + ": must hold a JSON object");
-  }
-  auto section = root.find("world");
-  if (section == root.end()) {
-    throw DataError(fileName + ": world: missing");
-  }
-  if (!section->is_object()) {
-    throw DataError(fileName + ": world: must be an object");
-  }
   WorldSettings settings;
-  const DataReader reader(*section, fileName, "world");
+  const DataReader reader = DataReader::Of(root, fileName, "").Child("world");
   reader.OnlyFields({"seed", "size", "cellSize", "hillHeight", "hillScale", "octaves",
                      "clearingRadius", "clearings", "boundaryWidth", "rimHeight", "wallHeight",
                      "trees", "rocks"});
@@ -73,8 +54,8 @@ WorldSettings ParseSection(const Json& root, const std::string& fileName) {
   reader.Number("wallHeight", settings.wallHeight, 2.0f, 200.0f);
   reader.Integer("trees", settings.trees, 0, 20000);
   reader.Integer("rocks", settings.rocks, 0, 20000);
-  if (const Json* list = reader.Find("clearings")) {
-    ReadClearings(reader, *list, settings, fileName);
+  if (reader.Find("clearings")) {
+    ReadClearings(reader, settings);
   }
   return settings;
 }

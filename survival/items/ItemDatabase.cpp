@@ -12,18 +12,10 @@ constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 
 using Json = nlohmann::json;
 
-const Json& Object(const Json& json, const std::string& file, const std::string& place) {
-  if (!json.is_object()) {
-    throw engine::DataError(file + ": " + place + ": must be an object");
-  }
-  return json;
-}
-
-std::shared_ptr<const ItemData> ReadItem(const Json& json, const std::string& file,
-                                         const std::string& place, const std::string& category) {
+std::shared_ptr<const ItemData> ReadItem(const engine::DataReader& reader,
+                                         const std::string& category) {
   auto item = std::make_shared<ItemData>();
   item->m_Category = category;
-  const engine::DataReader reader(Object(json, file, place), file, place);
   reader.OnlyFields({"name", "displayName", "id", "icon", "descriptions", "stackSize", "properties",
                      "buildable", "craftable", "recipe"});
   reader.Required("name");
@@ -41,15 +33,12 @@ std::shared_ptr<const ItemData> ReadItem(const Json& json, const std::string& fi
   }
   reader.Boolean("buildable", item->m_IsBuildable);
   reader.Boolean("craftable", item->m_IsCraftable);
-  if (const Json* recipe = reader.Find("recipe")) {
-    const std::string recipePlace = place + ".recipe";
-    const engine::DataReader recipeReader(Object(*recipe, file, recipePlace), file, recipePlace);
-    recipeReader.OnlyFields({"duration", "requires"});
-    recipeReader.Integer("duration", item->m_Recipe.m_Duration, 0, kMost);
-    const Json& required = recipeReader.List("requires");
-    for (std::size_t i = 0; i < required.size(); ++i) {
-      const std::string at = recipePlace + ".requires[" + std::to_string(i) + "]";
-      const engine::DataReader ingredient(Object(required[i], file, at), file, at);
+  if (reader.Find("recipe")) {
+    const engine::DataReader recipe = reader.Child("recipe");
+    recipe.OnlyFields({"duration", "requires"});
+    recipe.Integer("duration", item->m_Recipe.m_Duration, 0, kMost);
+    recipe.List("requires");
+    for (const engine::DataReader& ingredient : recipe.Objects("requires")) {
       ingredient.OnlyFields({"name", "amount"});
       RequiredItem entry;
       ingredient.Required("name");
@@ -76,20 +65,17 @@ std::shared_ptr<const ItemData> ItemDatabase::FindItemByName(const std::string& 
 
 std::shared_ptr<ItemDatabase> ItemDatabase::FromJson(const Json& json, const std::string& file) {
   auto database = std::make_shared<ItemDatabase>();
-  const engine::DataReader reader(json, file, "database");
+  const engine::DataReader reader = engine::DataReader::Of(json, file, "");
   reader.OnlyFields({"type", "categories"});
-  const Json& categories = reader.List("categories");
-  for (std::size_t c = 0; c < categories.size(); ++c) {
-    const std::string place = "categories[" + std::to_string(c) + "]";
-    const engine::DataReader categoryReader(Object(categories[c], file, place), file, place);
+  reader.List("categories");
+  for (const engine::DataReader& categoryReader : reader.Objects("categories")) {
     categoryReader.OnlyFields({"name", "items"});
     Category category;
     categoryReader.Required("name");
     categoryReader.Text("name", category.m_Name);
-    const Json& items = categoryReader.List("items");
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      category.m_Items.push_back(
-          ReadItem(items[i], file, place + ".items[" + std::to_string(i) + "]", category.m_Name));
+    categoryReader.List("items");
+    for (const engine::DataReader& item : categoryReader.Objects("items")) {
+      category.m_Items.push_back(ReadItem(item, category.m_Name));
     }
     database->m_Categories.push_back(std::move(category));
   }

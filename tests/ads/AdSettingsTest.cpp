@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSettingsCase{"BrokenJson", R"({"ads": {"banner": )", "not valid JSON"},
         BadSettingsCase{"NumberBeyondADouble", R"({"ads": {"banner": 1e400}})", "not valid JSON"},
         BadSettingsCase{"TopLevelNotAnObject", R"(["ads"])",
-                        "settings.json: (top level): must be an object, found array"},
+                        "settings.json: must hold a JSON object"},
         BadSettingsCase{"NoAds", R"({"menu": {}})", "settings.json: ads: missing"},
         BadSettingsCase{"UnknownSection", R"({"ads": {}, "adz": {}})",
                         "settings.json: adz: unknown field"},

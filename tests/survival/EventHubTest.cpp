@@ -188,8 +188,7 @@ TEST(ScriptableSingletonTest, LoadsTheFirstAssetOfItsTypeOrReportsThatThereIsNon
   // A damaged file may be the asset: it is named with what is wrong with it.
   scratch.Write("Almanac.json", R"({"type": "Almanac", "days": )");
   EXPECT_EQ(ScriptableSingleton<Almanac>::Instance(engine), nullptr);
-  EXPECT_TRUE(log.Contains("Asset 'Almanac.json'")) << "the damaged file is named";
-  EXPECT_TRUE(log.Contains("is not valid JSON"));
+  EXPECT_TRUE(log.Contains("Almanac.json: not valid JSON (line 1, column ")) << "named, and why";
   std::filesystem::remove(scratch.Path() / "Almanac.json");
 
   scratch.Write("other.json", R"({"type": "Recipes", "days": 1})");

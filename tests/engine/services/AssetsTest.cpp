@@ -76,8 +76,8 @@ TEST_F(AssetsTest, MissingFileNamesTheFile) {
 TEST_F(AssetsTest, BadJsonNamesTheFileAndThePlace) {
   const auto result = assets_.LoadJson("broken.json");
   ASSERT_FALSE(result);
-  EXPECT_NE(result.Error().find("'broken.json'"), std::string::npos) << result.Error();
-  EXPECT_NE(result.Error().find("line 3"), std::string::npos) << result.Error();
+  EXPECT_EQ(result.Error().rfind("broken.json: not valid JSON (line 3, column ", 0), 0u)
+      << result.Error();
 }
 
 TEST_F(AssetsTest, UnreadableJsonIsOneLineNamingTheFileAndWhy) {
@@ -88,17 +88,16 @@ TEST_F(AssetsTest, UnreadableJsonIsOneLineNamingTheFileAndWhy) {
     std::string text;
     const char* says;
   } cases[] = {
-      {"deep.json", deep, "is not valid JSON: nested more than 64 deep"},
-      {"huge.json", R"({"volume": 1e400})", "is not valid JSON: a number too large for a double"},
+      {"deep.json", deep, "deep.json: nested more than 64 deep"},
+      {"huge.json", R"({"volume": 1e400})",
+       "huge.json: not valid JSON (a number too large for a double)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     scratch_.Write(std::string("data/") + c.file, c.text);
     const auto json = assets_.LoadJson(c.file);
     ASSERT_FALSE(json);
-    EXPECT_NE(json.Error().find(std::string("'") + c.file + "'"), std::string::npos)
-        << json.Error();
-    EXPECT_NE(json.Error().find(c.says), std::string::npos) << json.Error();
+    EXPECT_EQ(json.Error(), c.says);
     EXPECT_EQ(json.Error().find("json.exception"), std::string::npos) << json.Error();
   }
 }

@@ -45,6 +45,10 @@ TEST(WorldSettingsText, ReadsFieldsAndLeavesOtherKeysAlone) {
 }
 
 TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
+  std::string manyClearings = R"({"x": 0, "z": 0})";
+  for (int i = 1; i < 65; ++i) {
+    manyClearings += R"(, {"x": 0, "z": 0})";
+  }
   struct Case {
     std::string text;
     std::string error;
@@ -64,14 +68,16 @@ TEST(WorldSettingsText, BadDataNamesTheFileAndTheField) {
       {R"({"world": {"boundaryWidth": 101}})", "levels.json: world.boundaryWidth: must be"},
       {R"({"world": {"clearings": {"x": 1}}})", "levels.json: world.clearings: must be a list"},
       {R"({"world": {"clearings": [{"x": 1, "z": 2}, 7]}})",
-       "levels.json: world.clearings[1]: must be an"},
+       "levels.json: world.clearings[1]: must be an object, found number"},
       {R"({"world": {"clearings": [{"x": 1}]}})", "levels.json: world.clearings[0].z: missing"},
       {R"({"world": {"clearings": [{"x": 1, "z": 2, "r": 3}]}})",
        "levels.json: world.clearings[0].r: unknown field"},
       // 200 m half size - 16 m rim - 18 m clearing radius leaves 166 m.
       {R"({"world": {"clearings": [{"x": 0, "z": 167}]}})",
        "levels.json: world.clearings[0].z: must be a number from -166 to 166"},
-      {R"({"world": 3})", "levels.json: world: must be an object"},
+      {R"({"world": 3})", "levels.json: world: must be an object, found number"},
+      {R"({"world": {"clearings": [)" + manyClearings + "]}}",
+       "levels.json: world.clearings: must be a list of 0 to 64 entries, found 65"},
       {R"({"levels": []})", "levels.json: world: missing"},
       {R"([1, 2])", "levels.json: must hold a JSON object"},
       {R"({"world": {)", "levels.json: not valid JSON"},
