@@ -77,7 +77,8 @@ std::vector<std::pair<std::string, DataReader>> DataReader::Members(std::string_
 
 namespace {
 
-// A finite number from `min` to `max`: a float within those bounds converts exactly enough.
+// A finite number from `min` to `max`, compared as a double: a value beyond a float's range
+// (1e300) is refused instead of being read as infinity.
 bool NumberWithin(const nlohmann::json& value, float min, float max) {
   return value.is_number() && std::isfinite(value.get<double>()) && value.get<double>() >= min &&
          value.get<double>() <= max;
@@ -179,10 +180,10 @@ std::size_t DataReader::OneOf(std::string_view field, const std::vector<std::str
     for (const std::string& name : names) {
       list += (list.empty() ? "" : ", ") + name;
     }
-    const std::string found = value.is_string()
-                                  ? "'" + Excerpt(OneLine(value.get<std::string>())) + "'"
-                                  : std::string(value.type_name());
-    Fail(field, "must be one of " + list + ", found " + found);
+    const std::string seen = value.is_string()
+                                 ? "'" + Excerpt(OneLine(value.get<std::string>())) + "'"
+                                 : std::string(value.type_name());
+    Fail(field, "must be one of " + list + ", found " + seen);
   }
   return static_cast<std::size_t>(found - names.begin());
 }
