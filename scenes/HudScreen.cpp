@@ -104,10 +104,15 @@ void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
       Mark(engine, "Minimap", frame, {{128.0f, 128.0f}, kMiddle}, {0.29f, 0.42f, 0.20f}, 0.85f)
           .GetObject();
   auto& view = ground.AddComponent<game::MinimapView>();
-  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{14.0f, 14.0f}, kMiddle});
-  Mark(engine, "Body", arrow, {{8.0f, 8.0f}, kMiddle}, game::MinimapView::kPlayerColour);
-  Mark(engine, "Heading", arrow, {{3.0f, 9.0f}, kMiddle, {0.0f, 8.0f}},
-       game::MinimapView::kPlayerColour);
+  view.groundCells = ui::AddGroup(engine, "MinimapGround", &ground, ui::kFill);
+  // An arrowhead on a short shaft, each with a dark edge so that it reads on grass and on rock.
+  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{22.0f, 22.0f}, kMiddle});
+  Stroke(engine, "Shaft", arrow, {{4.0f, 10.0f}, kMiddle, {0.0f, -4.0f}},
+         game::MinimapView::kPlayerColour);
+  Stroke(engine, "Head", arrow, {{9.0f, 9.0f}, kMiddle, {0.0f, 2.0f}},
+         game::MinimapView::kPlayerColour)
+      .GetTransform()
+      .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
   view.playerArrow = arrow;
 }
 
