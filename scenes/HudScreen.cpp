@@ -105,14 +105,17 @@ void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
           .GetObject();
   auto& view = ground.AddComponent<game::MinimapView>();
   view.groundCells = ui::AddGroup(engine, "MinimapGround", &ground, ui::kFill);
-  // An arrowhead on a short shaft, each with a dark edge so that it reads on grass and on rock.
-  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{22.0f, 22.0f}, kMiddle});
-  Stroke(engine, "Shaft", arrow, {{4.0f, 10.0f}, kMiddle, {0.0f, -4.0f}},
+  // An arrow: a shaft under two wings that meet at its tip, each with a dark edge so that it
+  // reads on grass and on rock.
+  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{24.0f, 24.0f}, kMiddle});
+  Stroke(engine, "Shaft", arrow, {{4.0f, 13.0f}, kMiddle, {0.0f, -2.5f}},
          game::MinimapView::kPlayerColour);
-  Stroke(engine, "Head", arrow, {{9.0f, 9.0f}, kMiddle, {0.0f, 2.0f}},
-         game::MinimapView::kPlayerColour)
-      .GetTransform()
-      .SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  for (const float side : {-1.0f, 1.0f}) {
+    Stroke(engine, side < 0.0f ? "LeftWing" : "RightWing", arrow,
+           {{12.0f, 4.0f}, kMiddle, {side * 4.0f, 2.0f}}, game::MinimapView::kPlayerColour)
+        .GetTransform()
+        .SetLocalEulerAngles({0.0f, 0.0f, -side * 40.0f});
+  }
   view.playerArrow = arrow;
 }
 
