@@ -72,9 +72,10 @@ void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
   paintedTurn_ = turn;
   paintedHalfSide_ = halfSide;
   const float side = 2.0f * halfSide / static_cast<float>(kGroundCells);
+  std::size_t index = 0;
   for (std::int32_t row = 0; row < kGroundCells; ++row) {
     for (std::int32_t column = 0; column < kGroundCells; ++column) {
-      engine::Image* cell = cells_[static_cast<std::size_t>(row * kGroundCells + column)].Get();
+      engine::Image* cell = cells_[index++].Get();
       if (!cell) {
         continue;
       }
