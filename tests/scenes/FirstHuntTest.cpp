@@ -1,5 +1,6 @@
 // Level 1 from a fresh save, headless: the first hunt's tip follows the pad once it is used, and
-// the opening words keep clear of the crosshair and the tip on a small and a wide screen.
+// the opening words keep clear of the crosshair, its markers, the tip, the strike warning and
+// the subtitles on a small and a wide screen.
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,12 @@ TEST(FirstHuntTest, TheOpeningWordsKeepClearOfTheCrosshairAndTheTip) {
     SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" +
                  std::to_string(static_cast<int>(screen.y)));
     FirstHunt hunt(screen);
-    for (const char* words : {"pnGamePlay/txt", "textscript/txtimage"}) {
+    const char* const opening[] = {"pnGamePlay/txt", "textscript/txtimage"};
+    EXPECT_FALSE(Overlap(hunt.RectOf(opening[0]), hunt.RectOf(opening[1])));
+    for (const char* words : opening) {
       ASSERT_TRUE(hunt.Find(words).ActiveInHierarchy()) << words;
-      for (const char* other : {"Crosshair", "TutorialHint", "HitMarker", "KillMarker"}) {
+      for (const char* other :
+           {"Crosshair", "TutorialHint", "HitMarker", "KillMarker", "Subtitle", "StrikeWarning"}) {
         EXPECT_FALSE(Overlap(hunt.RectOf(words), hunt.RectOf(other))) << words << " over " << other;
       }
     }
