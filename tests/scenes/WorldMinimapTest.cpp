@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include <glm/geometric.hpp>
 
@@ -20,7 +21,7 @@ world::World SmallMeadow() {
   meadow.terrain.rows = 41;
   meadow.terrain.cellSize = 1.0f;
   meadow.terrain.origin = {-20.0f, 0.0f, -20.0f};
-  meadow.terrain.heights.assign(41 * 41, 0.0f);
+  meadow.terrain.heights.assign(std::size_t{41} * 41, 0.0f);
   meadow.playableHalfSize = 14.0f;
   meadow.obstacles.push_back({world::ObstacleKind::Tree, {-8.0f, 0.0f, -8.0f}, 0.3f, 10.0f});
   meadow.obstacles.push_back({world::ObstacleKind::Rock, {8.0f, 0.0f, 8.0f}, 1.5f, 1.0f});
