@@ -28,6 +28,7 @@ void FPSPlayer::Describe(engine::TypeBuilder<FPSPlayer>& type) {
       .Field("TotalHealthLefts", &FPSPlayer::TotalHealthLefts)
       .Field("HealthText", &FPSPlayer::HealthText)
       .Field("painBig", &FPSPlayer::painBig)
+      .Field("healthPackTries", &FPSPlayer::healthPackTries)
       .Operation("GiveHealth", &FPSPlayer::GiveHealth);
 }
 
@@ -65,6 +66,7 @@ void FPSPlayer::Update() {
 }
 
 void FPSPlayer::GiveHealth() {
+  ++healthPackTries;
   if (hitPoints >= TemporaryHealth) {
     return;
   }

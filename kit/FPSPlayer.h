@@ -2,6 +2,7 @@
 /// The first-person player: hit points that the animals lower directly, the pain overlay and
 /// sound they switch on, health packs, and the death rule that loses the level.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -34,6 +35,9 @@ class FPSPlayer : public engine::Behaviour<FPSPlayer> {
   engine::Ref<engine::Text> HealthText;
   /// The clip the pain sound plays: the shipped cry of pain.
   std::string painBig = "PlayerPain";
+  /// Times a health pack was asked for, whether one was spent or not (a first hunt's tip
+  /// waits for it).
+  std::int32_t healthPackTries = 0;
 
   static void Describe(engine::TypeBuilder<FPSPlayer>& type);
 

@@ -25,6 +25,7 @@
 #include "game/ScoreScript.h"
 #include "game/Statistics.h"
 #include "game/TimedLevel.h"
+#include "game/hud/MinimapView.h"
 #include "kit/FPSPlayer.h"
 #include "kit/GrenadeThrower.h"
 #include "kit/KeyboardMouseInput.h"
@@ -39,6 +40,7 @@
 #include "scenes/HandVisuals.h"
 #include "scenes/HuntSounds.h"
 #include "scenes/LevelContent.h"
+#include "scenes/WorldMinimap.h"
 #include "scenes/world/WorldBuilder.h"
 #include "scenes/world/WorldGenerator.h"
 #include "scenes/world/WorldNavigation.h"
@@ -202,6 +204,7 @@ engine::Result<std::shared_ptr<const GamePlayContent>> LoadGamePlayContent(engin
   }
   auto content = std::make_shared<GamePlayContent>();
   content->world = world::GenerateWorld(*settings);
+  content->minimapGround = std::make_shared<game::MinimapGround>(MinimapGroundOf(content->world));
   engine::Result<std::vector<LevelData>> levels =
       ParseLevels(*text, kLevelsFile, content->world.clearings.size());
   if (!levels) {
@@ -274,6 +277,9 @@ void BuildGamePlay(engine::Engine& engine, const GamePlayContent& content) {
   const GamePlayScreen screen =
       BuildGamePlayScreen(engine, manager, briefing, rewards, readouts, player);
   setUp.Level9Timer = screen.level9Timer;
+  for (game::MinimapView* map : manager.pnGamePlay->GetComponentsInChildren<game::MinimapView>()) {
+    map->ground = content.minimapGround;
+  }
   setUp.Levels = BuildLevelGroups(engine, content, screen.finalEnemyShowText, player.GetObject());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/hud/MinimapGround.h"
 #include "scenes/AnimalTemplates.h"
 #include "scenes/LevelData.h"
 #include "scenes/world/World.h"
@@ -26,6 +27,8 @@ struct GamePlayContent {
   world::World world;
   std::vector<LevelData> levels;
   AnimatorGraphs animators;
+  /// The world's colours as the minimap shows them.
+  std::shared_ptr<const game::MinimapGround> minimapGround;
 };
 
 /// Reads and checks the levels file from the data folder and generates the world once; fails

@@ -164,9 +164,11 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
     rewards.scoreobjects.emplace_back(popUp);
   }
 
-  // The opening hint, gone after a few seconds of play.
+  // The opening words sit under the crosshair, clear of it and of its markers, of the first
+  // hunt's tips at the top and of the subtitles lower down; the hint lasts a few seconds of
+  // play, the word one countdown.
   engine::Object& hint =
-      ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
+      ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -155.0f}});
   engine::Object& hintText =
       ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
                    "Find the animals and hunt them down", ui::Type::Body)
@@ -179,7 +181,7 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Its one countdown must not end with the controls when the player pauses at once.
   engine::Object& go = engine.CreateObject("textoffscript", &canvas);
   go.AddComponent<game::textoffscript>().txt =
-      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, 60.0f}}, "Hunt!",
+      ui::AddLabel(engine, "txt", &controls, {{300.0f, 80.0f}, kMiddle, {0.0f, -80.0f}}, "Hunt!",
                    ui::Type::Banner)
           .GetObject();
   return tally;

@@ -104,10 +104,18 @@ void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
       Mark(engine, "Minimap", frame, {{128.0f, 128.0f}, kMiddle}, {0.29f, 0.42f, 0.20f}, 0.85f)
           .GetObject();
   auto& view = ground.AddComponent<game::MinimapView>();
-  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{14.0f, 14.0f}, kMiddle});
-  Mark(engine, "Body", arrow, {{8.0f, 8.0f}, kMiddle}, game::MinimapView::kPlayerColour);
-  Mark(engine, "Heading", arrow, {{3.0f, 9.0f}, kMiddle, {0.0f, 8.0f}},
-       game::MinimapView::kPlayerColour);
+  view.groundCells = ui::AddGroup(engine, "MinimapGround", &ground, ui::kFill);
+  // An arrow: a shaft under two wings that meet at its tip, each with a dark edge so that it
+  // reads on grass and on rock.
+  engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{24.0f, 24.0f}, kMiddle});
+  Stroke(engine, "Shaft", arrow, {{4.0f, 13.0f}, kMiddle, {0.0f, -2.5f}},
+         game::MinimapView::kPlayerColour);
+  for (const float side : {-1.0f, 1.0f}) {
+    Stroke(engine, side < 0.0f ? "LeftWing" : "RightWing", arrow,
+           {{12.0f, 4.0f}, kMiddle, {side * 4.0f, 2.0f}}, game::MinimapView::kPlayerColour)
+        .GetTransform()
+        .SetLocalEulerAngles({0.0f, 0.0f, -side * 40.0f});
+  }
   view.playerArrow = arrow;
 }
 

@@ -10,5 +10,8 @@ inline constexpr const char* kMinimapNorthUp = "MinimapNorthUp";
 
 /// The first hunt's tutorial was finished or skipped; the settings' replay clears it.
 inline constexpr const char* kTutorialDone = "TutorialDone";
+/// The tutorial has handed its grenade and health pack to try; never cleared, so that neither
+/// a replay nor a restart hands them again.
+inline constexpr const char* kTutorialKit = "TutorialKit";
 
 }  // namespace game::keys

@@ -1,8 +1,10 @@
 #include "game/hud/MinimapView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Engine.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr float kAnimalDot = 8.0f;
 constexpr float kSpawnerDot = 11.0f;
+// Metres walked and degrees turned before the ground is painted again.
+constexpr float kRepaintMetres = 0.25f;
+constexpr float kRepaintDegrees = 0.5f;
 
 }  // namespace
 
@@ -25,6 +30,7 @@ void MinimapView::Describe(engine::TypeBuilder<MinimapView>& type) {
       .Field("reachMetres", &MinimapView::reachMetres)
       .Field("northUp", &MinimapView::northUp)
       .Field("playerArrow", &MinimapView::playerArrow)
+      .Field("groundCells", &MinimapView::groundCells)
       .Field("animalsShown", &MinimapView::animalsShown)
       .Field("spawnersShown", &MinimapView::spawnersShown);
 }
@@ -35,6 +41,53 @@ glm::vec2 MinimapView::MapPoint(glm::vec3 offset, float heading, float reach, fl
   const float right = offset.x * std::cos(turn) - offset.z * std::sin(turn);
   const float ahead = offset.x * std::sin(turn) + offset.z * std::cos(turn);
   return glm::vec2(right, ahead) * (halfSide / reach);
+}
+
+glm::vec2 MinimapView::WorldOffset(glm::vec2 mapPoint, float heading, float reach, float halfSide) {
+  const float turn = glm::radians(heading);
+  const glm::vec2 metres = mapPoint * (reach / halfSide);
+  return {metres.x * std::cos(turn) + metres.y * std::sin(turn),
+          -metres.x * std::sin(turn) + metres.y * std::cos(turn)};
+}
+
+void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
+  if (!ground || !groundCells || halfSide <= 0.0f) {
+    return;
+  }
+  if (cells_.empty()) {
+    cells_.reserve(static_cast<std::size_t>(kGroundCells) * kGroundCells);
+    for (std::int32_t i = 0; i < kGroundCells * kGroundCells; ++i) {
+      engine::Object& cell =
+          GetEngine().CreateObject("Cell" + std::to_string(i + 1), groundCells.Get());
+      cell.AddComponent<engine::RectTransform>();
+      auto& image = cell.AddComponent<engine::Image>();
+      image.raycastTarget = false;
+      cells_.emplace_back(image);
+    }
+  } else if (glm::distance(centre, paintedCentre_) < kRepaintMetres &&
+             std::abs(turn - paintedTurn_) < kRepaintDegrees && halfSide == paintedHalfSide_) {
+    return;
+  }
+  paintedCentre_ = centre;
+  paintedTurn_ = turn;
+  paintedHalfSide_ = halfSide;
+  const float side = 2.0f * halfSide / static_cast<float>(kGroundCells);
+  std::size_t index = 0;
+  for (std::int32_t row = 0; row < kGroundCells; ++row) {
+    for (std::int32_t column = 0; column < kGroundCells; ++column) {
+      engine::Image* cell = cells_[index++].Get();
+      if (!cell) {
+        continue;
+      }
+      const glm::vec2 low(-halfSide + static_cast<float>(column) * side,
+                          -halfSide + static_cast<float>(row) * side);
+      cell->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, low,
+                                                              low + glm::vec2(side));
+      const glm::vec2 offset =
+          WorldOffset(low + glm::vec2(0.5f * side), turn, reachMetres, halfSide);
+      cell->color = ground->ColourAt(glm::vec2(centre.x, centre.z) + offset);
+    }
+  }
 }
 
 engine::Object& MinimapView::Dot(std::size_t index) {
@@ -68,6 +121,7 @@ void MinimapView::Update() {
   // Offsets are reference pixels, as the map's own rect is laid out.
   const float halfSide = 0.5f * std::min(frame->offsetMax.x - frame->offsetMin.x,
                                          frame->offsetMax.y - frame->offsetMin.y);
+  PaintGround(centre, turn, halfSide);
   if (playerArrow) {
     // Turning the map keeps the arrow pointing up; north-up turns the arrow instead.
     playerArrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, northUp ? -heading : 0.0f});

@@ -1,6 +1,8 @@
 #include "game/hud/Tutorial.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -9,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/minimap/Minimap.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/touch/TouchControls.h"
 #include "game/EnemyLeft.h"
 #include "game/GameStore.h"
 #include "game/StoreKeys.h"
@@ -34,32 +37,6 @@ void Tutorial::Describe(engine::TypeBuilder<Tutorial>& type) {
       .Operation("SkipTutorial", &Tutorial::SkipTutorial);
 }
 
-const char* Tutorial::HintOf(TutorialStep step) {
-  switch (step) {
-    case TutorialStep::Look:
-      return "Look around: move the mouse, or drag on the right of the screen";
-    case TutorialStep::Move:
-      return "Walk: W A S D, or the Move stick";
-    case TutorialStep::Aim:
-      return "Aim: put the crosshair on an animal";
-    case TutorialStep::Fire:
-      return "Fire: left mouse button, or Fire";
-    case TutorialStep::Reload:
-      return "Reload: R, or Reload";
-    case TutorialStep::Zoom:
-      return "Zoom: right mouse button, or Zoom";
-    case TutorialStep::Grenade:
-      return "Throw a grenade: G, or Grenade";
-    case TutorialStep::Heal:
-      return "Heal with a health pack: H, or Heal";
-    case TutorialStep::Hunt:
-      return "Hunt the three animals";
-    case TutorialStep::Done:
-      break;
-  }
-  return "";
-}
-
 void Tutorial::Start() {
   const engine::KeyValueStore& store = StoreOf(*this);
   if (store.GetInt(keys::kLevel, 1) != 1 || store.GetInt(keys::kTutorialDone) == 1) {
@@ -81,6 +58,9 @@ void Tutorial::Update() {
   if (StepDone(current)) {
     ++step;
     Advance();
+  } else {
+    // The device in hand or a binding may have changed since the last frame.
+    ShowHint();
   }
 }
 
@@ -125,7 +105,9 @@ bool Tutorial::StepDone(TutorialStep current) {
     case TutorialStep::Grenade:
       return startGrenades_ == 0 || store.GetInt(keys::kGrenade) < startGrenades_;
     case TutorialStep::Heal:
-      return startPacks_ == 0 || store.GetInt(keys::kGiveHealth) < startPacks_;
+      // At full health a pack is kept: asking for one is the step done.
+      return startPacks_ == 0 || store.GetInt(keys::kGiveHealth) < startPacks_ ||
+             player->healthPackTries > startPackTries_;
     case TutorialStep::Hunt: {
       const EnemyLeft* tally = EnemyLeft::instance.Get();
       return tally && tally->myenemiesleft <= 0;
@@ -180,11 +162,43 @@ void Tutorial::Advance() {
       }
     }
   }
+  if (static_cast<TutorialStep>(step) == TutorialStep::Grenade) {
+    HandTrialKit();
+  }
   const engine::KeyValueStore& store = StoreOf(*this);
   startGrenades_ = store.GetInt(keys::kGrenade);
   startPacks_ = store.GetInt(keys::kGiveHealth);
-  if (hint) {
-    hint->text = HintOf(static_cast<TutorialStep>(step));
+  startPackTries_ = player ? player->healthPackTries : 0;
+  ShowHint();
+}
+
+// A new hunter has no grenade and no health pack: the first run ever hands him one of each he
+// lacks, and notes it in the same change, so that a replay or a restart hands none.
+void Tutorial::HandTrialKit() {
+  engine::KeyValueStore& store = StoreOf(*this);
+  if (store.GetInt(keys::kTutorialKit) == 1) {
+    return;
+  }
+  for (const char* key : {keys::kGrenade, keys::kGiveHealth}) {
+    if (store.GetInt(key) < 1) {
+      store.SetInt(key, 1);
+    }
+  }
+  store.SetInt(keys::kTutorialKit, 1);
+}
+
+void Tutorial::ShowHint() {
+  if (!hint) {
+    return;
+  }
+  const auto* touches = GetEngine().Find<engine::touch::TouchControls>();
+  const engine::touch::InputDevice device =
+      touches ? touches->LastInput() : engine::touch::InputDevice::KeyboardMouse;
+  const bool hurt = player && player->hitPoints < player->TemporaryHealth;
+  std::string text = TutorialHint(static_cast<TutorialStep>(step), device,
+                                  bindings_.Current(&StoreOf(*this), GetEngine().GetLog()), hurt);
+  if (hint->text != text) {
+    hint->text = std::move(text);
   }
 }
 

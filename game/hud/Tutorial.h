@@ -1,9 +1,11 @@
 #pragma once
 /// The first hunt's tutorial on level 1: nine steps (look, move, aim, fire, reload, zoom, throw
 /// a grenade, heal, hunt the three animals), each hint shown until the hunter does it, naming
-/// the key or mouse button and the on-screen control. A step that needs what the hunter has
-/// none of (grenades, health packs) is passed over. It can be skipped, is shown once (stored
-/// "TutorialDone") and comes back when the settings ask to replay it.
+/// the controls of the device he played with last as his bindings have them. Its first run ever
+/// hands him a grenade and a health pack to try (stored "TutorialKit", so a replay or a
+/// restart hands none); a step that needs what he has none of is passed over. It can be
+/// skipped, is shown once (stored "TutorialDone") and comes back when the settings ask to
+/// replay it.
 
 #include <cstdint>
 
@@ -12,23 +14,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/hud/TutorialHints.h"
+#include "kit/Bindings.h"
 #include "kit/FPSPlayer.h"
 #include "kit/PlayerWeapons.h"
 
 namespace game {
-
-enum class TutorialStep : std::int32_t {
-  Look,
-  Move,
-  Aim,
-  Fire,
-  Reload,
-  Zoom,
-  Grenade,
-  Heal,
-  Hunt,
-  Done,
-};
 
 class Tutorial : public engine::Behaviour<Tutorial> {
  public:
@@ -47,8 +38,6 @@ class Tutorial : public engine::Behaviour<Tutorial> {
   std::int32_t step = 0;
 
   static void Describe(engine::TypeBuilder<Tutorial>& type);
-  /// The hint of `step`.
-  static const char* HintOf(TutorialStep step);
 
   /// Shown on level 1 until done or skipped once.
   void Start() override;
@@ -59,6 +48,8 @@ class Tutorial : public engine::Behaviour<Tutorial> {
   bool StepDone(TutorialStep current);
   bool AimsAtAnAnimal() const;
   void Advance();
+  void HandTrialKit();
+  void ShowHint();
   void Finish();
 
   glm::vec3 startForward_{0.0f};
@@ -66,6 +57,8 @@ class Tutorial : public engine::Behaviour<Tutorial> {
   std::int32_t startShots_ = 0;
   std::int32_t startGrenades_ = 0;
   std::int32_t startPacks_ = 0;
+  std::int32_t startPackTries_ = 0;
+  kit::StoredBindings bindings_;
 };
 
 }  // namespace game

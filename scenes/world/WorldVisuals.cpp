@@ -45,21 +45,6 @@ std::uint32_t PlaceHash(glm::vec3 at) {
 
 float Unit(std::uint32_t hash) { return static_cast<float>(hash & 0xffffu) / 65535.0f; }
 
-// Meadow green in the hollows, tall dry grass up the slopes, bare earth and stone where it is
-// steep or high.
-glm::vec3 GroundColour(float height, float steepness, float variation) {
-  const glm::vec3 meadow{0.24f, 0.42f, 0.13f};
-  const glm::vec3 tallGrass{0.55f, 0.55f, 0.22f};
-  const glm::vec3 highGrass{0.42f, 0.45f, 0.20f};
-  const glm::vec3 earth{0.42f, 0.34f, 0.22f};
-  const glm::vec3 stone{0.46f, 0.44f, 0.40f};
-  glm::vec3 colour = glm::mix(meadow, tallGrass, glm::smoothstep(1.0f, 9.0f, height));
-  colour = glm::mix(colour, highGrass, glm::smoothstep(14.0f, 24.0f, height));
-  colour = glm::mix(colour, earth, glm::smoothstep(0.35f, 0.6f, steepness));
-  colour = glm::mix(colour, stone, glm::smoothstep(0.65f, 0.85f, steepness));
-  return colour * (0.9f + 0.2f * variation);
-}
-
 engine::Mesh GroundMesh(const engine::Heightfield& terrain) {
   auto mesh = std::make_shared<engine::MeshData>();
   const int columns = (terrain.columns - 1) / kGroundStep + 1;
@@ -153,6 +138,21 @@ void AddBatches(engine::Engine& engine, engine::Object& parent, const World& wor
 }
 
 }  // namespace
+
+// Meadow green in the hollows, tall dry grass up the slopes, bare earth and stone where it is
+// steep or high.
+glm::vec3 GroundColour(float height, float steepness, float variation) {
+  const glm::vec3 meadow{0.24f, 0.42f, 0.13f};
+  const glm::vec3 tallGrass{0.55f, 0.55f, 0.22f};
+  const glm::vec3 highGrass{0.42f, 0.45f, 0.20f};
+  const glm::vec3 earth{0.42f, 0.34f, 0.22f};
+  const glm::vec3 stone{0.46f, 0.44f, 0.40f};
+  glm::vec3 colour = glm::mix(meadow, tallGrass, glm::smoothstep(1.0f, 9.0f, height));
+  colour = glm::mix(colour, highGrass, glm::smoothstep(14.0f, 24.0f, height));
+  colour = glm::mix(colour, earth, glm::smoothstep(0.35f, 0.6f, steepness));
+  colour = glm::mix(colour, stone, glm::smoothstep(0.65f, 0.85f, steepness));
+  return colour * (0.9f + 0.2f * variation);
+}
 
 void AddWorldVisuals(engine::Engine& engine, engine::Object& root, const World& world) {
   for (engine::Object* child : root.Children()) {

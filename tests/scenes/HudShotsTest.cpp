@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "GameTestEngine.h"
@@ -85,8 +88,27 @@ TEST_F(HudShotsTest, TheHudShowsCrosshairRoundsAndTheMinimapWithItsDots) {
   EXPECT_GT(Share(play, AreaOf("Crosshair"), Light), 0.02f) << "the crosshair's bars";
   EXPECT_GT(Share(play, AreaOf("AmmoText"), Light), 0.02f) << "the rounds read out";
   const Area map = AreaOf("Minimap");
-  EXPECT_GT(Share(play, map, [](glm::vec3 c) { return c.g > c.r && c.g > c.b; }), 0.5f)
-      << "the map's ground";
+  // The ground in the world's own tones: grass, tree cover and rock, no one colour over all.
+  std::map<std::tuple<int, int, int>, int> tones;
+  int pixels = 0;
+  for (int y = map.top; y < map.bottom; ++y) {
+    for (int x = map.left; x < map.right; ++x) {
+      const glm::ivec3 tone(Colour(play.At(x, y)) * 12.0f);
+      ++tones[{tone.r, tone.g, tone.b}];
+      ++pixels;
+    }
+  }
+  int commonest = 0;
+  int seen = 0;
+  for (const auto& [tone, count] : tones) {
+    commonest = std::max(commonest, count);
+    seen += count * 50 >= pixels ? 1 : 0;
+  }
+  EXPECT_LT(static_cast<float>(commonest) / static_cast<float>(pixels), 0.8f)
+      << "one colour covers the map's ground";
+  EXPECT_GE(seen, 3) << "tones that each cover a fiftieth of the map";
+  EXPECT_GT(Share(play, map, [](glm::vec3 c) { return c.g >= c.b && c.r >= c.b; }), 0.6f)
+      << "the map's ground is the meadow's, not the frame's or the sky's";
   EXPECT_GT(Share(play, map, [](glm::vec3 c) { return Near(c, game::MinimapView::kAnimalColour); }),
             0.0f)
       << "the animals' dots";
