@@ -13,6 +13,11 @@
 #include "engine/core/Ref.h"
 #include "engine/minimap/Minimap.h"
 
+namespace engine {
+class Image;
+class RectTransform;
+}  // namespace engine
+
 namespace game {
 
 /// Its object is the map's square; the dots are widgets it keeps as its own children.
@@ -45,9 +50,14 @@ class MinimapView : public engine::Behaviour<MinimapView> {
   static glm::vec2 MapPoint(glm::vec3 offset, float heading, float reach, float halfSide);
 
  private:
-  engine::Object& Dot(std::size_t index);
+  struct MapDot {
+    engine::Ref<engine::Object> object;
+    engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::Image> image;
+  };
+  MapDot& Dot(std::size_t index);
 
-  std::vector<engine::Ref<engine::Object>> dots_;
+  std::vector<MapDot> dots_;
 };
 
 }  // namespace game
