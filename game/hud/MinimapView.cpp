@@ -56,7 +56,8 @@ void MinimapView::Update() {
   if (!map || !frame || reachMetres <= 0.0f) {
     return;
   }
-  // Read straight from the markers: the paths of Markers() are not needed every frame.
+  // Read straight from the markers (nothing below shows or hides one): the paths that
+  // Markers() builds are not needed every frame.
   const std::vector<engine::MinimapMarker*>& markers = map->Shown();
   glm::vec3 centre{0.0f};
   float heading = 0.0f;
