@@ -39,7 +39,9 @@ void AnimalVoice::Describe(engine::TypeBuilder<AnimalVoice>& type) {
 }
 
 void AnimalVoice::Start() {
-  if (const auto* controller = GetComponent<ControllerCore>()) {
+  health_ = GetComponent<HealthCore>();
+  controller_ = GetComponent<ControllerCore>();
+  if (const ControllerCore* controller = controller_.Get()) {
     lastState_ = controller->State();
     lastStrikes_ = controller->strikesStarted;
   }
@@ -49,12 +51,12 @@ void AnimalVoice::Update() {
   if (dead_) {
     return;
   }
-  if (const auto* health = GetComponent<HealthCore>(); health && health->IsDead()) {
+  if (const HealthCore* health = health_.Get(); health && health->IsDead()) {
     dead_ = true;
     Call(AnimalCall::Dies);
     return;
   }
-  const auto* controller = GetComponent<ControllerCore>();
+  const ControllerCore* controller = controller_.Get();
   if (!controller || !controller->Enabled()) {
     return;
   }

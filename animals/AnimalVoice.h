@@ -14,7 +14,10 @@
 
 namespace animals {
 
-/// On the animal's object beside its controller and health, with a spatial AudioSource.
+class HealthCore;
+
+/// On the animal's object beside its controller and health (found when it starts), with a
+/// spatial AudioSource.
 class AnimalVoice : public engine::Behaviour<AnimalVoice> {
  public:
   /// The kind's call, a clip of data/sounds ("BearGrowl").
@@ -34,6 +37,8 @@ class AnimalVoice : public engine::Behaviour<AnimalVoice> {
  private:
   void Call(game::AnimalCall call);
 
+  engine::Ref<HealthCore> health_;
+  engine::Ref<ControllerCore> controller_;
   AnimalState lastState_ = AnimalState::PATROL;
   std::int32_t lastStrikes_ = 0;
   bool pointWasOn_ = false;

@@ -102,13 +102,13 @@ int Cycle(int value, int count, int direction) {
 QualityLevel LevelOf(Quality quality) {
   switch (quality) {
     case Quality::Low:
-      return {30.0f, 250.0f};
+      return {30.0f, 250.0f, 30.0f};
     case Quality::Medium:
-      return {70.0f, 600.0f};
+      return {70.0f, 600.0f, 60.0f};
     case Quality::High:
-      return {120.0f, 900.0f};
+      return {120.0f, 900.0f, 120.0f};
   }
-  return {70.0f, 600.0f};
+  return {70.0f, 600.0f, 60.0f};
 }
 
 PlayerSettings PlayerSettings::Load(const engine::KeyValueStore& store) {

@@ -16,14 +16,17 @@ class KeyValueStore;
 
 namespace menus {
 
-/// Shadow reach and draw distance, from a phone's cheapest to a desktop's best.
+/// Shadow reach, detail and draw distance, from a phone's cheapest to a desktop's best.
 enum class Quality : std::uint8_t { Low, Medium, High };
 
 struct QualityLevel {
   /// Metres of shadow around the camera.
   float shadowDistance;
-  /// Metres to the far clip plane.
+  /// Metres to the far clip plane, beyond which nothing is drawn.
   float drawDistance;
+  /// Metres from the eye within which trees and rocks keep their full meshes; beyond it they
+  /// are drawn with their simplified ones.
+  float fullDetailDistance;
 };
 QualityLevel LevelOf(Quality quality);
 

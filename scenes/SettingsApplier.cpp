@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Renderer.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchControls.h"
 #include "engine/touch/TouchStick.h"
@@ -134,6 +135,9 @@ void SettingsApplier::ApplyPicture(const menus::PlayerSettings& settings) {
   }
   for (engine::Camera* camera : AllInScene<engine::Camera>(GetEngine())) {
     camera->farClip = level.drawDistance;
+  }
+  if (auto* renderer = GetEngine().Find<engine::Renderer>()) {
+    renderer->SetDetail({level.fullDetailDistance, level.drawDistance});
   }
 }
 

@@ -32,6 +32,13 @@ void CallbackThread::Run(std::function<void()> task, Clock::duration delay) {
 
 void CallbackThread::Flush() {
   TG_ASSERT(!IsCurrent(), "the callback thread cannot wait for itself");
+  {
+    // Nothing due and nothing running, as in most frames: no need to wake the thread.
+    std::lock_guard lock(mutex_);
+    if (!running_ && (queue_.empty() || queue_.front().due > Clock::now())) {
+      return;
+    }
+  }
   // A dropped marker (Stop) breaks the promise, which ends the wait just the same.
   auto marker = std::make_shared<std::promise<void>>();
   std::future<void> reached = marker->get_future();
@@ -70,11 +77,13 @@ void CallbackThread::Loop() {
     std::pop_heap(queue_.begin(), queue_.end(), RunsLater);
     std::function<void()> work = std::move(queue_.back().work);
     queue_.pop_back();
+    running_ = true;
     lock.unlock();
     work();
     // Whatever the task captured is released here, not under the lock.
     work = nullptr;
     lock.lock();
+    running_ = false;
   }
 }
 

@@ -48,6 +48,8 @@ class CallbackThread {
   std::condition_variable wake_;
   std::vector<Task> queue_;  // a heap, earliest due on top
   std::uint64_t nextOrder_ = 0;
+  // The worker took a task from the queue and it has not returned yet (unused without threads).
+  [[maybe_unused]] bool running_ = false;
   bool stopping_ = false;
   std::thread thread_;
   std::thread::id id_;

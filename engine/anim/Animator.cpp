@@ -43,6 +43,7 @@ void Animator::SetGraph(std::shared_ptr<const AnimatorGraph> graph) {
 void Animator::Restart() {
   values_.clear();
   layers_.clear();
+  routes_.clear();
   if (!graph_) {
     return;
   }
@@ -56,6 +57,18 @@ void Animator::Restart() {
   for (std::size_t l = 0; l < graph_->layers.size(); ++l) {
     const AnimatorLayer& layer = graph_->layers[l];
     layers_.push_back({StateIndex(l, layer.entry), 0.0, layer.weight});
+    // A checked graph names only states and parameters it has.
+    std::vector<Route>& routes = routes_.emplace_back();
+    for (const AnimatorTransition& transition : layer.transitions) {
+      Route route{&transition,
+                  transition.from == kAnyState ? kFromAny : StateIndex(l, transition.from),
+                  StateIndex(l, transition.to),
+                  {}};
+      for (const TransitionCondition& condition : transition.conditions) {
+        route.parameters.push_back(static_cast<std::size_t>(ParameterIndex(condition.parameter)));
+      }
+      routes.push_back(std::move(route));
+    }
   }
 }
 
@@ -197,10 +210,9 @@ void Animator::Update() {
   }
 }
 
-bool Animator::Holds(const TransitionCondition& condition) const {
-  const auto index = static_cast<std::size_t>(ParameterIndex(condition.parameter));
-  const Value& value = values_[index];
-  const bool isInt = graph_->parameters[index].kind == ParameterKind::Int;
+bool Animator::Holds(const TransitionCondition& condition, std::size_t parameter) const {
+  const Value& value = values_[parameter];
+  const bool isInt = graph_->parameters[parameter].kind == ParameterKind::Int;
   const float number = isInt ? static_cast<float>(value.integer) : value.number;
   switch (condition.mode) {
     case ConditionMode::True:
@@ -219,30 +231,32 @@ bool Animator::Holds(const TransitionCondition& condition) const {
 }
 
 void Animator::TakeTransition(std::size_t layer) {
-  const AnimatorLayer& data = graph_->layers[layer];
   LayerPlayback& playback = layers_[layer];
-  const std::string& current = StateOf(layer).name;
+  const std::size_t current = playback.state;
   const double normalized = playback.time / StateOf(layer).clip.length;
   for (const bool fromAny : {true, false}) {
-    for (const AnimatorTransition& transition : data.transitions) {
-      const bool isAny = transition.from == kAnyState;
-      if (isAny != fromAny || (!isAny && transition.from != current) ||
-          (isAny && transition.to == current)) {
+    for (const Route& route : routes_[layer]) {
+      const AnimatorTransition& transition = *route.transition;
+      const bool isAny = route.from == kFromAny;
+      if (isAny != fromAny || (!isAny && route.from != current) || (isAny && route.to == current)) {
         continue;
       }
       if (transition.exitTime >= 0.0f && normalized < transition.exitTime) {
         continue;
       }
-      if (!std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [this](const TransitionCondition& c) { return Holds(c); })) {
+      bool holds = true;
+      for (std::size_t c = 0; c < transition.conditions.size() && holds; ++c) {
+        holds = Holds(transition.conditions[c], route.parameters[c]);
+      }
+      if (!holds) {
         continue;
       }
-      for (const TransitionCondition& condition : transition.conditions) {
-        if (condition.mode == ConditionMode::Triggered) {
-          values_[static_cast<std::size_t>(ParameterIndex(condition.parameter))].flag = false;
+      for (std::size_t c = 0; c < transition.conditions.size(); ++c) {
+        if (transition.conditions[c].mode == ConditionMode::Triggered) {
+          values_[route.parameters[c]].flag = false;
         }
       }
-      playback.state = StateIndex(layer, transition.to);
+      playback.state = route.to;
       playback.time = 0.0;
       return;
     }

@@ -82,13 +82,21 @@ class Animator : public Behaviour<Animator> {
     double after;  // seconds into this frame's advance
     const ClipEvent* event;
   };
+  // A transition of the graph with its names looked up once, when the graph is set.
+  static constexpr std::size_t kFromAny = static_cast<std::size_t>(-1);
+  struct Route {
+    const AnimatorTransition* transition;
+    std::size_t from;                     // state index, or kFromAny
+    std::size_t to;                       // state index
+    std::vector<std::size_t> parameters;  // each condition's parameter index
+  };
 
   void Restart();
   int ParameterIndex(std::string_view name) const;
   Value* ForWriting(std::string_view name, ParameterKind kind);
   const Value* ForReading(std::string_view name, ParameterKind kind) const;
   const AnimatorState& StateOf(std::size_t layer) const;
-  bool Holds(const TransitionCondition& condition) const;
+  bool Holds(const TransitionCondition& condition, std::size_t parameter) const;
   void TakeTransition(std::size_t layer);
   void Advance(std::size_t layer, double seconds, std::vector<DueEvent>& due);
   void Fire(std::vector<DueEvent> due);
@@ -98,6 +106,7 @@ class Animator : public Behaviour<Animator> {
   std::shared_ptr<const AnimatorGraph> graph_;
   std::vector<Value> values_;  // one per graph parameter
   std::vector<LayerPlayback> layers_;
+  std::vector<std::vector<Route>> routes_;  // per layer, in the graph's order
   std::set<std::string, std::less<>> warned_;
 };
 

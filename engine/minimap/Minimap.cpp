@@ -10,17 +10,19 @@
 
 namespace engine {
 
+float Minimap::Heading(const Transform& transform) {
+  const glm::vec3 forward = transform.Forward();
+  const float heading = glm::degrees(std::atan2(forward.x, forward.z));
+  return heading < 0.0f ? heading + 360.0f : heading;
+}
+
 std::vector<MinimapEntry> Minimap::Markers() const {
   std::vector<MinimapEntry> entries;
   entries.reserve(markers_.size());
   for (const MinimapMarker* marker : markers_) {
     const Transform& transform = marker->GetTransform();
-    const glm::vec3 forward = transform.Forward();
-    float heading = glm::degrees(std::atan2(forward.x, forward.z));
-    if (heading < 0.0f) {
-      heading += 360.0f;
-    }
-    entries.push_back({marker->GetObject().Path(), marker->icon, transform.Position(), heading});
+    entries.push_back(
+        {marker->GetObject().Path(), marker->icon, transform.Position(), Heading(transform)});
   }
   return entries;
 }

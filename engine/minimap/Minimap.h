@@ -12,6 +12,7 @@
 namespace engine {
 
 class MinimapMarker;
+class Transform;
 
 /// One marker as the map shows it.
 struct MinimapEntry {
@@ -31,6 +32,11 @@ class Minimap final : public Module {
  public:
   /// Every marker shown now, with its object's current position and heading.
   std::vector<MinimapEntry> Markers() const;
+  /// The markers themselves, in the same order: for a view that reads them every frame and
+  /// needs no paths.
+  const std::vector<MinimapMarker*>& Shown() const { return markers_; }
+  /// Degrees clockwise from north (+z) that `transform` faces, 0 to 360.
+  static float Heading(const Transform& transform);
 
  private:
   friend class MinimapMarker;

@@ -25,14 +25,17 @@ const AnimatorState* CurrentState(const Animator& animator) {
 
 }  // namespace
 
-void AnimatedModel::Start() { Update(); }
+void AnimatedModel::Start() {
+  animator_ = GetComponent<Animator>();
+  Update();
+}
 
 void AnimatedModel::Update() {
   MeshRenderer* renderer = target.Get();
   if (!model || !renderer) {
     return;
   }
-  const Animator* animator = GetComponent<Animator>();
+  const Animator* animator = animator_.Get();
   const AnimatorState* state = animator ? CurrentState(*animator) : nullptr;
   float seconds = 0.0f;
   if (state) {

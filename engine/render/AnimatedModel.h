@@ -16,11 +16,11 @@ namespace engine {
 class Animator;
 
 /// Each Update, asks for `target`'s pose (MeshRenderer::RequestPose) from the Animator on the
-/// same object: the model animation
-/// named like the current state's clip (or the state), at the same share of its length as the
-/// animator is of its clip (looping clips wrap, others hold their last pose). Without an
-/// animator, or for a state the model has no animation for, the model stands in its rest pose.
-/// Add it after the animator, so it poses what the animator decided this frame.
+/// same object (the one there when it starts): the model animation named like the current state's
+/// clip (or the state), at the same share of its length as the animator is of its clip (looping
+/// clips wrap, others hold their last pose). Without an animator, or for a state the model has no
+/// animation for, the model stands in its rest pose. Add it after the animator, so it poses what
+/// the animator decided this frame.
 class AnimatedModel : public Behaviour<AnimatedModel> {
  public:
   std::shared_ptr<const Model> model;
@@ -35,6 +35,7 @@ class AnimatedModel : public Behaviour<AnimatedModel> {
   void Update() override;
 
  private:
+  Ref<Animator> animator_;  // found when it starts
   std::string lastState_;
   std::optional<int> animation_;
 };

@@ -59,7 +59,67 @@ Rect EventSystem::SafeFrame() const {
           std::max(screenSize_.y - safeArea_.bottom - safeArea_.top, 0.0f)};
 }
 
-void EventSystem::LayOut() const { LayOutRects(engine_, SafeFrame(), UiScale()); }
+void EventSystem::AddRect(RectTransform& rect) { rects_.try_emplace(&rect.GetObject(), &rect); }
+
+void EventSystem::RemoveRect(RectTransform& rect) {
+  const Object& object = rect.GetObject();
+  const auto joined = rects_.find(&object);
+  if (joined == rects_.end() || joined->second != &rect) {
+    return;
+  }
+  rects_.erase(joined);
+  // Another rect on the same object that is still switched on takes its place.
+  for (const auto& component : object.Components()) {
+    auto* other = dynamic_cast<RectTransform*>(component.get());
+    if (other && other != &rect && other->IsActiveAndEnabled()) {
+      rects_.emplace(&object, other);
+      return;
+    }
+  }
+}
+
+bool EventSystem::UnderAnotherRect(const Object& object) const {
+  for (const Object* at = object.Parent(); at; at = at->Parent()) {
+    if (rects_.contains(at)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void EventSystem::LayOut() const {
+  const Rect frame = SafeFrame();
+  const float uiScale = UiScale();
+  // Each rect is placed from its parent's rect alone, so the trees may go in any order.
+  for (const auto& [object, rect] : rects_) {
+    if (!UnderAnotherRect(*object)) {
+      LayOutTree(*object, frame, uiScale);
+    }
+  }
+}
+
+void EventSystem::LayOutTree(const Object& top, const Rect& frame, float uiScale) const {
+  struct Visit {
+    const Object* object;
+    Rect frame;
+  };
+  std::vector<Visit> stack{{&top, frame}};
+  while (!stack.empty()) {
+    const Visit visit = stack.back();
+    stack.pop_back();
+    if (!visit.object->ActiveInHierarchy()) {
+      continue;
+    }
+    Rect inner = visit.frame;
+    if (const auto joined = rects_.find(visit.object); joined != rects_.end()) {
+      joined->second->LayOut(visit.frame, uiScale);
+      inner = joined->second->ScreenRect();
+    }
+    for (const Object* child : visit.object->Children()) {
+      stack.push_back({child, inner});
+    }
+  }
+}
 
 void EventSystem::SetScreenSize(glm::vec2 size) {
   TG_ASSERT(size.x > 0.0f && size.y > 0.0f, "the screen is at least one pixel each way");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,6 +26,7 @@ class Button;
 class Component;
 class DragHandler;
 class PointerHandler;
+class RectTransform;
 
 /// Screen size until the host sets one, in pixels.
 inline constexpr glm::vec2 kDefaultScreenSize{1280.0f, 720.0f};
@@ -80,8 +82,13 @@ class EventSystem : public Module, public PressedQuery {
   Rect SafeFrame() const;
   /// UiScaleFor the screen size: anchored offsets and font sizes are multiplied by it.
   float UiScale() const { return UiScaleFor(screenSize_); }
-  /// Lays out every anchored rect for the current screen (see LayOutRects).
+  /// The layout pass: lays out every anchored rect that is switched on, parents before
+  /// children, the topmost ones against SafeFrame, at UiScale.
   void LayOut() const;
+  /// A RectTransform joins the layout pass while it is enabled and on an active object, and
+  /// leaves it again: the pass walks the UI alone, not the whole scene.
+  void AddRect(RectTransform& rect);
+  void RemoveRect(RectTransform& rect);
 
   /// Queues a press of pointer `pointerId` at `position` (screen pixels). A pointer that is
   /// already down first loses its old press: drags end, nothing is clicked.
@@ -139,6 +146,8 @@ class EventSystem : public Module, public PressedQuery {
   void Press(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
   void Drag(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta);
   void Release(std::int32_t pointerId, Pointer& pointer, glm::vec3 delta, bool mayClick);
+  void LayOutTree(const Object& top, const Rect& frame, float uiScale) const;
+  bool UnderAnotherRect(const Object& object) const;
 
   Engine& engine_;
   glm::vec2 screenSize_ = kDefaultScreenSize;
@@ -147,6 +156,8 @@ class EventSystem : public Module, public PressedQuery {
   std::vector<Input> queue_;
   std::map<std::int32_t, Pointer> pointers_;
   UiDrawList drawList_;
+  // The joined rects by object: the first one an object brings (as GetComponent finds it).
+  std::unordered_map<const Object*, RectTransform*> rects_;
 };
 
 }  // namespace engine

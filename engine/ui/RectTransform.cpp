@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
-#include <vector>
 
 #include <glm/common.hpp>
 
@@ -101,29 +100,15 @@ void RectTransform::LayOut(const Rect& frame, float uiScale) {
                      offsetMin, offsetMax, pivot,     transform.LocalPosition()};
 }
 
-void LayOutRects(const Engine& engine, const Rect& safeFrame, float uiScale) {
-  struct Visit {
-    const Object* object;
-    Rect frame;
-  };
-  std::vector<Visit> stack;
-  for (const Object* root : engine.RootObjects()) {
-    stack.push_back({root, safeFrame});
+void RectTransform::OnEnable() {
+  if (EventSystem* events = GetEngine().Find<EventSystem>()) {
+    events->AddRect(*this);
   }
-  while (!stack.empty()) {
-    const Visit visit = stack.back();
-    stack.pop_back();
-    if (!visit.object->ActiveInHierarchy()) {
-      continue;
-    }
-    Rect frame = visit.frame;
-    if (auto* rect = visit.object->GetComponent<RectTransform>()) {
-      rect->LayOut(visit.frame, uiScale);
-      frame = rect->ScreenRect();
-    }
-    for (const Object* child : visit.object->Children()) {
-      stack.push_back({child, frame});
-    }
+}
+
+void RectTransform::OnDisable() {
+  if (EventSystem* events = GetEngine().Find<EventSystem>()) {
+    events->RemoveRect(*this);
   }
 }
 

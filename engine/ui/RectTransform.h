@@ -18,10 +18,10 @@ namespace engine {
 /// A widget's rectangle on screen. The object's world position (x, y) is where the pivot sits,
 /// in pixels from the bottom-left corner of the screen, y up; z is ignored.
 ///
-/// An anchored rect is laid out by the layout pass (LayOutRects) when it is first anchored and
-/// again whenever its parent's rect (the nearest ancestor's RectTransform, else the screen's
-/// safe frame), the UI scale or its anchoring changes, as when the window changes size: its
-/// lower-left corner sits `offsetMin` reference pixels (times the UI scale) from the point
+/// An anchored rect is laid out by the layout pass (EventSystem::LayOut) when it is first
+/// anchored and again whenever its parent's rect (the nearest ancestor's RectTransform, else the
+/// screen's safe frame), the UI scale or its anchoring changes, as when the window changes size:
+/// its lower-left corner sits `offsetMin` reference pixels (times the UI scale) from the point
 /// `anchorMin` of the parent's rect and its upper-right corner `offsetMax` from the point
 /// `anchorMax`, so it keeps to its side of any window, or stretches with it.
 ///
@@ -63,6 +63,9 @@ class RectTransform : public Behaviour<RectTransform> {
   /// `uiScale`, unless it is pinned or nothing it is laid out from changed; nothing for one
   /// that is not anchored.
   void LayOut(const Rect& frame, float uiScale);
+  /// Joins the event system's layout pass while switched on.
+  void OnEnable() override;
+  void OnDisable() override;
   /// True while a position the game set keeps the rect off its anchored place.
   bool IsPinned() const { return pinned_; }
   /// Unpins the rect and lays it out at its anchored place at once.
@@ -94,10 +97,5 @@ class RectTransform : public Behaviour<RectTransform> {
   std::optional<LaidOut> laidOut_;
   bool pinned_ = false;
 };
-
-/// The layout pass: lays out every anchored rect of the active UI, parents before children,
-/// roots against `safeFrame` (screen pixels), at UI scale `uiScale`. EventSystem::LayOut runs
-/// it for the current screen.
-void LayOutRects(const Engine& engine, const Rect& safeFrame, float uiScale);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/minimap/MinimapMarker.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -90,15 +91,16 @@ void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
   }
 }
 
-engine::Object& MinimapView::Dot(std::size_t index) {
+MinimapView::MapDot& MinimapView::Dot(std::size_t index) {
   while (dots_.size() <= index) {
     engine::Object& dot =
         GetEngine().CreateObject("MapDot" + std::to_string(dots_.size() + 1), &GetObject());
-    dot.AddComponent<engine::RectTransform>();
-    dot.AddComponent<engine::Image>().raycastTarget = false;
-    dots_.emplace_back(dot);
+    auto& rect = dot.AddComponent<engine::RectTransform>();
+    auto& image = dot.AddComponent<engine::Image>();
+    image.raycastTarget = false;
+    dots_.push_back({dot, rect, image});
   }
-  return *dots_[index];
+  return dots_[index];
 }
 
 void MinimapView::Update() {
@@ -107,13 +109,15 @@ void MinimapView::Update() {
   if (!map || !frame || reachMetres <= 0.0f) {
     return;
   }
-  const std::vector<engine::MinimapEntry> markers = map->Markers();
+  // Read straight from the markers (nothing below shows or hides one): the paths that
+  // Markers() builds are not needed every frame.
+  const std::vector<engine::MinimapMarker*>& markers = map->Shown();
   glm::vec3 centre{0.0f};
   float heading = 0.0f;
-  for (const engine::MinimapEntry& marker : markers) {
-    if (marker.icon == "Player") {
-      centre = marker.position;
-      heading = marker.heading;
+  for (const engine::MinimapMarker* marker : markers) {
+    if (marker->icon == "Player") {
+      centre = marker->GetTransform().Position();
+      heading = engine::Minimap::Heading(marker->GetTransform());
     }
   }
   northUp = StoreOf(*this).GetInt(keys::kMinimapNorthUp) == 1;
@@ -130,29 +134,32 @@ void MinimapView::Update() {
   std::size_t used = 0;
   animalsShown = 0;
   spawnersShown = 0;
-  for (const engine::MinimapEntry& marker : markers) {
-    const bool spawner = marker.icon == "Spawner";
-    if (marker.icon != "Animal" && !spawner) {
+  for (const engine::MinimapMarker* marker : markers) {
+    const bool spawner = marker->icon == "Spawner";
+    if (marker->icon != "Animal" && !spawner) {
       continue;
     }
-    const glm::vec2 at = MapPoint(marker.position - centre, turn, reachMetres, halfSide);
+    const glm::vec2 at =
+        MapPoint(marker->GetTransform().Position() - centre, turn, reachMetres, halfSide);
     const float size = spawner ? kSpawnerDot : kAnimalDot;
     if (std::abs(at.x) > halfSide - size * 0.5f || std::abs(at.y) > halfSide - size * 0.5f) {
       continue;
     }
-    engine::Object& dot = Dot(used++);
-    auto& rect = *dot.GetComponent<engine::RectTransform>();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, at - glm::vec2(size * 0.5f),
-                    at + glm::vec2(size * 0.5f));
+    MapDot& dot = Dot(used++);
+    if (!dot.object || !dot.rect || !dot.image) {
+      continue;  // destroyed by someone else
+    }
+    dot.rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, at - glm::vec2(size * 0.5f),
+                         at + glm::vec2(size * 0.5f));
     // A spawn point is a square turned on its corner, an animal a square dot.
-    dot.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, spawner ? 45.0f : 0.0f});
-    dot.GetComponent<engine::Image>()->color = spawner ? kSpawnerColour : kAnimalColour;
-    dot.SetActive(true);
+    dot.object->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, spawner ? 45.0f : 0.0f});
+    dot.image->color = spawner ? kSpawnerColour : kAnimalColour;
+    dot.object->SetActive(true);
     ++(spawner ? spawnersShown : animalsShown);
   }
   for (std::size_t i = used; i < dots_.size(); ++i) {
-    if (dots_[i] && dots_[i]->ActiveSelf()) {
-      dots_[i]->SetActive(false);
+    if (engine::Object* dot = dots_[i].object.Get(); dot && dot->ActiveSelf()) {
+      dot->SetActive(false);
     }
   }
 }

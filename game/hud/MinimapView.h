@@ -17,6 +17,10 @@
 #include "engine/ui/Image.h"
 #include "game/hud/MinimapGround.h"
 
+namespace engine {
+class RectTransform;
+}  // namespace engine
+
 namespace game {
 
 /// Its object is the map's square; the ground's cells and the dots are widgets it keeps as
@@ -59,7 +63,12 @@ class MinimapView : public engine::Behaviour<MinimapView> {
   static glm::vec2 WorldOffset(glm::vec2 mapPoint, float heading, float reach, float halfSide);
 
  private:
-  engine::Object& Dot(std::size_t index);
+  struct MapDot {
+    engine::Ref<engine::Object> object;
+    engine::Ref<engine::RectTransform> rect;
+    engine::Ref<engine::Image> image;
+  };
+  MapDot& Dot(std::size_t index);
   void PaintGround(glm::vec3 centre, float turn, float halfSide);
 
   // Where the ground was last painted from, to skip the frames in which the hunter stands still.
@@ -68,7 +77,7 @@ class MinimapView : public engine::Behaviour<MinimapView> {
   float paintedHalfSide_ = -1.0f;
   std::vector<engine::Ref<engine::Image>> cells_;
 
-  std::vector<engine::Ref<engine::Object>> dots_;
+  std::vector<MapDot> dots_;
 };
 
 }  // namespace game

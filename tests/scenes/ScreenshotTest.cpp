@@ -36,6 +36,7 @@
 #include "kit/PlayerInput.h"
 #include "kit/PlayerWeapons.h"
 #include "kit/WeaponBehavior.h"
+#include "menus/PlayerSettings.h"
 #include "scenes/AnimalTemplates.h"
 #include "scenes/Scenes.h"
 
@@ -437,6 +438,43 @@ TEST_P(ScreenshotTest, TheSameRunGivesTheSamePicture) {
     return renderer_->ReadFrame().rgba;
   };
   EXPECT_EQ(shoot(), shoot());
+}
+
+// The picture quality sets how far trees and rocks keep their full meshes and how far anything
+// is drawn: from the same place, a lower quality submits fewer triangles.
+TEST_P(ScreenshotTest, ALowerQualityDrawsFewerTriangles) {
+  game_.Engine().GetRandom().Seed(7);
+  game_.Store().SetInt(game::keys::kLevel, 1);
+  game_.Engine().LoadScene("GamePlay");
+  game_.Seconds(0.5);
+  std::vector<std::int64_t> triangles;
+  for (const menus::Quality quality :
+       {menus::Quality::Low, menus::Quality::Medium, menus::Quality::High}) {
+    menus::PlayerSettings settings;
+    settings.quality = quality;
+    settings.Save(game_.Store());
+    game_.Frames(2);
+    const menus::QualityLevel level = menus::LevelOf(quality);
+    SCOPED_TRACE(static_cast<int>(quality));
+    EXPECT_FLOAT_EQ(renderer_->Detail().fullDetail, level.fullDetailDistance);
+    EXPECT_FLOAT_EQ(renderer_->Detail().drawDistance, level.drawDistance);
+    triangles.push_back(renderer_->LastFrame().triangles);
+    Shoot("quality-" + std::to_string(static_cast<int>(quality)));
+  }
+  EXPECT_LT(triangles[0], triangles[1]) << "low below medium";
+  EXPECT_LT(triangles[1], triangles[2]) << "medium below high";
+
+  // The full-detail distance counts by itself, at the same draw distance.
+  menus::PlayerSettings low;
+  low.quality = menus::Quality::Low;
+  low.Save(game_.Store());
+  game_.Frames(2);
+  const std::int64_t lowTriangles = renderer_->LastFrame().triangles;
+  renderer_->SetDetail({menus::LevelOf(menus::Quality::High).fullDetailDistance,
+                        menus::LevelOf(menus::Quality::Low).drawDistance});
+  game_.Frames(1);
+  EXPECT_LT(lowTriangles, renderer_->LastFrame().triangles)
+      << "trees and rocks in full further out";
 }
 
 TEST_P(ScreenshotTest, AShaderTheDriverRefusesIsOneLineNamingItAndTheDriversLog) {

@@ -60,6 +60,31 @@ TEST(CallbackThreadTest, FlushWaitsForEveryDueTaskButNotForDelayedOnes) {
   EXPECT_FALSE(delayedRan);
 }
 
+// With nothing queued the wait is skipped, but a task the thread has already taken off the
+// queue is still waited for.
+TEST(CallbackThreadTest, FlushWaitsForATaskAlreadyRunning) {
+  CallbackThread thread;
+  thread.Flush();  // nothing to wait for
+  std::promise<void> started;
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> finished = false;
+  thread.Run([&started, released, &finished] {
+    started.set_value();
+    released.wait();
+    finished = true;
+  });
+  ASSERT_EQ(started.get_future().wait_for(test::kPatience), std::future_status::ready);
+  // Released from another thread once the flush below is under way.
+  std::thread releaser([&release] {
+    std::this_thread::sleep_for(20ms);
+    release.set_value();
+  });
+  thread.Flush();
+  EXPECT_TRUE(finished);
+  releaser.join();
+}
+
 TEST(CallbackThreadTest, StopDropsQueuedTasksAndRefusesNewOnes) {
   CallbackThread thread;
   auto captured = std::make_shared<int>(0);

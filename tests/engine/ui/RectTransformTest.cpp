@@ -217,5 +217,82 @@ TEST_F(UiScene, OffsetsAndFontsFollowTheUiScaleAndCanvasesKeepToTheSafeArea) {
   }
 }
 
+// The layout pass walks only the rects that are switched on, yet it must reach every widget of
+// the UI however the scene holds it, and drop those that leave.
+TEST_F(UiScene, TheLayoutPassFollowsWidgetsAsTheyJoinMoveAndLeave) {
+  events.SetScreenSize({1280, 720});
+  // A widget under plain objects (a level's holder of a world marker's label) and its child.
+  Object& level = engine.CreateObject("Level");
+  Object& holder = engine.CreateObject("Holder", &level);
+  Object& label = engine.CreateObject("Label", &holder);
+  auto& labelRect = label.AddComponent<RectTransform>();
+  labelRect.SetAnchors({1, 1}, {1, 1}, {-100, -50}, {0, 0});
+  Object& tag = engine.CreateObject("Tag", &label);
+  Object& tagHolder = engine.CreateObject("TagHolder", &tag);  // plain, between two rects
+  auto& tagRect = tagHolder.AddComponent<RectTransform>();
+  tagRect.SetAnchors({0, 0}, {0, 0}, {0, 0}, {10, 10});
+  // A widget switched off while the screen changes, and one whose rect is switched off.
+  Object& away = engine.CreateObject("Away");
+  auto& awayRect = away.AddComponent<RectTransform>();
+  awayRect.SetAnchors({1, 0}, {1, 0}, {-20, 0}, {0, 20});
+  Object& frozen = engine.CreateObject("Frozen");
+  auto& frozenRect = frozen.AddComponent<RectTransform>();
+  frozenRect.SetAnchors({1, 0}, {1, 0}, {-20, 0}, {0, 20});
+  // A canvas, and a panel that moves under it from the screen.
+  Object& canvas = engine.CreateObject("Canvas");
+  auto& canvasRect = canvas.AddComponent<RectTransform>();
+  canvasRect.SetAnchors({0.5f, 0}, {1, 1}, {0, 0}, {0, 0});
+  Object& panel = engine.CreateObject("Panel");
+  auto& panelRect = panel.AddComponent<RectTransform>();
+  panelRect.SetAnchors({0, 0}, {0, 0}, {0, 0}, {100, 100});
+  // A widget destroyed before the pass.
+  Object& gone = engine.CreateObject("Gone");
+  gone.AddComponent<RectTransform>().SetAnchors({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Frame();
+
+  away.SetActive(false);
+  frozenRect.SetEnabled(false);
+  panel.SetParent(&canvas, false);
+  engine.Destroy(gone);
+  Frame();
+  events.SetScreenSize({1600, 900});  // a UI scale of 1.25
+  Frame();
+  ExpectRect(labelRect.ScreenRect(), {1475, 837.5f, 125, 62.5f});
+  ExpectRect(tagRect.ScreenRect(), {1475, 837.5f, 12.5f, 12.5f});
+  ExpectRect(panelRect.ScreenRect(), {800, 0, 125, 125});
+  SCOPED_TRACE("switched off, they keep the place of the old screen");
+  ExpectRect(awayRect.ScreenRect(), {1260, 0, 20, 20});
+  ExpectRect(frozenRect.ScreenRect(), {1260, 0, 20, 20});
+
+  SCOPED_TRACE("switched on again, they follow the screen at the next pass");
+  away.SetActive(true);
+  frozenRect.SetEnabled(true);
+  events.SetScreenSize({2560, 1440});  // a UI scale of 2
+  Frame();
+  ExpectRect(awayRect.ScreenRect(), {2520, 0, 40, 40});
+  ExpectRect(frozenRect.ScreenRect(), {2520, 0, 40, 40});
+  ExpectRect(labelRect.ScreenRect(), {2360, 1340, 200, 100});
+}
+
+// An object may carry two rects; the first one is the one laid out, and when it goes the other
+// takes its place.
+TEST_F(UiScene, TheSecondRectOfAnObjectIsLaidOutOnceTheFirstIsGone) {
+  events.SetScreenSize({1280, 720});
+  Object& widget = engine.CreateObject("Widget");
+  auto& first = widget.AddComponent<RectTransform>();
+  first.SetAnchors({0, 0}, {0, 0}, {0, 0}, {10, 10});
+  auto& second = widget.AddComponent<RectTransform>();
+  second.anchored = true;
+  second.anchorMin = second.anchorMax = {1, 1, 0};
+  second.offsetMin = {-30, -30, 0};
+  second.offsetMax = {0, 0, 0};
+  Frame();
+  EXPECT_EQ(widget.GetTransform().Position(), glm::vec3(5, 5, 0));
+  engine.Destroy(first);
+  Frame();
+  events.LayOut();
+  EXPECT_EQ(widget.GetTransform().Position(), glm::vec3(1265, 705, 0));
+}
+
 }  // namespace
 }  // namespace engine::test
