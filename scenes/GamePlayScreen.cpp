@@ -37,6 +37,7 @@ using ui::Placement;
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kSmallButton{150.0f, 56.0f};
 constexpr glm::vec2 kWideButton{260.0f, 64.0f};
@@ -164,11 +165,12 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
     rewards.scoreobjects.emplace_back(popUp);
   }
 
-  // The opening hint, gone after a few seconds of play.
+  // The opening hint, gone after a few seconds of play: low in the middle, between the stick and
+  // the cluster of controls under the right thumb, at the same height on any screen.
   engine::Object& hint =
-      ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -200.0f}});
+      ui::AddGroup(engine, "textscript", &controls, {{560.0f, 60.0f}, kBottom, {0.0f, 160.0f}});
   engine::Object& hintText =
-      ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
+      ui::AddLabel(engine, "txtimage", &hint, {{560.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
                    "Find the animals and hunt them down", ui::Type::Body)
           .GetObject();
   auto& hintTimer = hint.AddComponent<game::textscript>();

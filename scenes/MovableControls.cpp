@@ -30,18 +30,21 @@ struct ControlPlace {
 };
 
 // Fire sits largest nearest the right thumb, with the controls used most (crouch, reload, zoom,
-// jump) in an arc round it and the rest in a second arc beyond; nothing reaches up to the
-// minimap or in to the middle, where the crosshair and the tallies are. Run sits above the
-// movement stick, under the left thumb. The sizes keep a control at least a thumb's width
-// (about 9 mm) on the smallest phone screen. In the order of game::keys::kControlButtons: fire,
-// zoom, weapon change, pick-up, drop, jump, movement stick, reload, run, crouch, grenade.
+// jump) in an arc round it and grenade and swap in a second arc beyond; nothing reaches up to
+// the minimap or in to the middle, where the crosshair and the tallies are, and mirrored for
+// the left hand the cluster stays under the offers and Auto-fire down the left (the shortest
+// safe area, a notched phone's, leaves about 690 reference pixels of height). Run sits above
+// the movement stick under the left thumb, and pick-up and drop, seldom of use, above it. The sizes
+// keep a control at least a thumb's width (about 9 mm) on the smallest phone screen. In the order
+// of game::keys::kControlButtons: fire, zoom, weapon change, pick-up, drop, jump, movement stick,
+// reload, run, crouch, grenade.
 constexpr std::array<ControlPlace, game::keys::kControlButtons.size()> kPlaces = {{
     {"Fire", "FireGlyph", 160.0f, true, {-135.0f, 150.0f}},
-    {"Zoom", "ZoomGlyph", 92.0f, true, {-215.0f, 345.0f}},
-    {"Swap", "SwapGlyph", 92.0f, true, {-380.0f, 360.0f}},
-    {"Pick up", "PickUpGlyph", 92.0f, true, {-300.0f, 455.0f}},
-    {"Drop", "DropGlyph", 92.0f, true, {-185.0f, 445.0f}},
-    {"Jump", "JumpGlyph", 92.0f, true, {-95.0f, 300.0f}},
+    {"Zoom", "ZoomGlyph", 92.0f, true, {-214.0f, 334.0f}},
+    {"Swap", "SwapGlyph", 92.0f, true, {-400.0f, 345.0f}},
+    {"Pick up", "PickUpGlyph", 92.0f, false, {360.0f, 405.0f}},
+    {"Drop", "DropGlyph", 92.0f, false, {268.0f, 405.0f}},
+    {"Jump", "JumpGlyph", 92.0f, true, {-95.0f, 280.0f}},
     {"Move", "", 240.0f, false, {190.0f, 170.0f}},
     {"Reload", "ReloadGlyph", 92.0f, true, {-300.0f, 240.0f}},
     {"Run", "RunGlyph", 92.0f, false, {360.0f, 310.0f}},
