@@ -80,7 +80,7 @@ engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::
   }
   if (captioned) {
     const glm::vec2 box = stick ? glm::vec2(size * 0.42f, 28.0f) : glm::vec2(size * 0.9f, 28.0f);
-    const float below = stick ? -size * 0.3f : -size * 0.27f;
+    const float below = -size * 0.3f;
     ui::AddLabel(engine, "Caption", &face.GetObject(), {box, {0.5f, 0.5f}, {0.0f, below}},
                  place.caption, ui::Type::Small);
   }
