@@ -103,8 +103,17 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Under every control, so none is covered by a read-out.
   BuildHud(engine, controls, player);
 
-  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause", manager,
-                &GameManager::btn_pause);
+  engine::Button& pause =
+      ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause",
+                    manager, &GameManager::btn_pause);
+  ui::AddButtonIcon(pause, "PauseGlyph", {30.0f, 30.0f});
+  // The glyph is white, for the play controls' dark faces; on a button it takes the caption's
+  // colour.
+  for (engine::Object* part : pause.GetObject().Children()) {
+    if (auto* glyph = part->GetComponent<engine::Image>(); glyph && part->Name() == "Icon") {
+      glyph->color = glm::vec3(ui::ThemeOf(engine).buttonText);
+    }
+  }
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}}, "Settings",
                 manager, &GameManager::SettingOn);
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}}, "Mission",
@@ -145,8 +154,9 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                    {{80.0f, 36.0f}, kTopLeft, {240.0f, -75.0f}}, "100");
   player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
                                          {{80.0f, 36.0f}, kTopLeft, {240.0f, -115.0f}}, "0");
-  ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}}, "Heal", player,
-                &kit::FPSPlayer::GiveHealth);
+  ui::AddButtonIcon(ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}},
+                                  "Heal", player, &kit::FPSPlayer::GiveHealth),
+                    "HealthPack", {26.0f, 26.0f});
   manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
                                           {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 
