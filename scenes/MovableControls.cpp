@@ -84,13 +84,15 @@ engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::
     ui::AddLabel(engine, "Caption", &face.GetObject(), {box, {0.5f, 0.5f}, {0.0f, below}},
                  place.caption, ui::Type::Small);
   }
+  // A dimmed face fades what it carries with it.
   if (look == ui::Look::Dimmed) {
+    const float faded = ui::ThemeOf(engine).Of(look).colour.a;
     for (engine::Object* child : face.GetObject().Children()) {
       if (auto* glyph = child->GetComponent<engine::Image>()) {
-        glyph->alpha *= ui::ThemeOf(engine).Of(look).colour.a;
+        glyph->alpha *= faded;
       }
       if (auto* caption = child->GetComponent<engine::Text>()) {
-        caption->alpha *= ui::ThemeOf(engine).Of(look).colour.a;
+        caption->alpha *= faded;
       }
     }
   }
@@ -98,12 +100,12 @@ engine::Object& AddControl(engine::Engine& engine, engine::Object& parent, std::
 }
 
 // The stick's thumb, under the finger that steers; it lets touches through to the stick.
-void AddKnob(engine::Engine& engine, engine::Object& stick, engine::touch::TouchStick& steer) {
+engine::Object& AddKnob(engine::Engine& engine, engine::Object& stick) {
   const float side = kPlaces[kMovement].size * kKnobShare;
   engine::Image& knob =
       ui::AddPanel(engine, "Knob", &stick, {glm::vec2(side), {0.5f, 0.5f}, {}}, ui::Look::Knob);
   knob.raycastTarget = false;
-  steer.knob = knob.GetObject();
+  return knob.GetObject();
 }
 
 // Its face takes the pressed look while a finger holds it.
@@ -144,7 +146,7 @@ engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
     controls::AddDropComponent(control, i);
     if (i == kMovement) {
       auto& stick = control.AddComponent<engine::touch::TouchStick>();
-      AddKnob(engine, control, stick);
+      stick.knob = AddKnob(engine, control);
       input.Movement = stick;
     } else {
       auto& button = control.AddComponent<engine::touch::TouchButton>();
@@ -162,7 +164,11 @@ engine::Object& AddPlayControls(engine::Engine& engine, engine::Object& parent,
 
 void AddControlCopies(engine::Engine& engine, engine::Object& panel) {
   for (std::size_t i = 0; i < kPlaces.size(); ++i) {
-    controls::AddDragComponent(AddControl(engine, panel, i, ui::Look::Control), i);
+    engine::Object& copy = AddControl(engine, panel, i, ui::Look::Control);
+    controls::AddDragComponent(copy, i);
+    if (i == kMovement) {
+      AddKnob(engine, copy);
+    }
   }
   auto& reset = panel.AddComponent<controls::LayoutReset>();
   ui::AddButton(engine, &panel, {{200.0f, 64.0f}, {0.5f, 1.0f}, {-120.0f, -190.0f}}, "Reset", reset,
