@@ -37,6 +37,7 @@ using ui::Placement;
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kMiddle{0.5f, 0.5f};
 constexpr glm::vec2 kSmallButton{150.0f, 56.0f};
 constexpr glm::vec2 kWideButton{260.0f, 64.0f};
@@ -102,8 +103,17 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   // Under every control, so none is covered by a read-out.
   BuildHud(engine, controls, player);
 
-  ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause", manager,
-                &GameManager::btn_pause);
+  engine::Button& pause =
+      ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-90.0f, -45.0f}}, "Pause",
+                    manager, &GameManager::btn_pause);
+  ui::AddButtonIcon(pause, "PauseGlyph", {30.0f, 30.0f});
+  // The glyph is white, for the play controls' dark faces; on a button it takes the caption's
+  // colour.
+  for (engine::Object* part : pause.GetObject().Children()) {
+    if (auto* glyph = part->GetComponent<engine::Image>(); glyph && part->Name() == "Icon") {
+      glyph->color = glm::vec3(ui::ThemeOf(engine).buttonText);
+    }
+  }
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-250.0f, -45.0f}}, "Settings",
                 manager, &GameManager::SettingOn);
   ui::AddButton(engine, &controls, {kSmallButton, kTopRight, {-410.0f, -45.0f}}, "Mission",
@@ -144,8 +154,9 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
                                    {{80.0f, 36.0f}, kTopLeft, {240.0f, -75.0f}}, "100");
   player.TotalHealthLefts = ui::AddLabel(engine, "TotalHealthLefts", &controls,
                                          {{80.0f, 36.0f}, kTopLeft, {240.0f, -115.0f}}, "0");
-  ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}}, "Heal", player,
-                &kit::FPSPlayer::GiveHealth);
+  ui::AddButtonIcon(ui::AddButton(engine, &controls, {{110.0f, 44.0f}, kTopLeft, {345.0f, -115.0f}},
+                                  "Heal", player, &kit::FPSPlayer::GiveHealth),
+                    "HealthPack", {26.0f, 26.0f});
   manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
                                           {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 
@@ -164,13 +175,12 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
     rewards.scoreobjects.emplace_back(popUp);
   }
 
-  // The opening words sit under the crosshair, clear of it and of its markers, of the first
-  // hunt's tips at the top and of the subtitles lower down; the hint lasts a few seconds of
-  // play, the word one countdown.
+  // The opening hint, gone after a few seconds of play: low in the middle, between the stick and
+  // the cluster of controls under the right thumb, at the same height on any screen.
   engine::Object& hint =
-      ui::AddGroup(engine, "textscript", &controls, {{700.0f, 60.0f}, kMiddle, {0.0f, -155.0f}});
+      ui::AddGroup(engine, "textscript", &controls, {{560.0f, 60.0f}, kBottom, {0.0f, 160.0f}});
   engine::Object& hintText =
-      ui::AddLabel(engine, "txtimage", &hint, {{700.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
+      ui::AddLabel(engine, "txtimage", &hint, {{560.0f, 60.0f}, kMiddle, {0.0f, 0.0f}},
                    "Find the animals and hunt them down", ui::Type::Body)
           .GetObject();
   auto& hintTimer = hint.AddComponent<game::textscript>();

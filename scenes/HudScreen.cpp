@@ -161,8 +161,9 @@ void BuildDanger(engine::Engine& engine, engine::Object& parent, kit::FPSPlayer&
   bang.color = kWarning;
   warning.SetActive(false);
   danger.strikeWarning = warning;
+  // Under the first hunt's tips, clear of the on-screen controls and the opening words below.
   engine::Text& subtitle =
-      ui::AddLabel(engine, "Subtitle", &dangerObject, {{700.0f, 40.0f}, kBottom, {0.0f, 150.0f}},
+      ui::AddLabel(engine, "Subtitle", &dangerObject, {{480.0f, 40.0f}, kTop, {0.0f, -165.0f}},
                    "", ui::Type::Body);
   subtitle.GetObject().SetActive(false);
   danger.subtitle = subtitle;

@@ -2,7 +2,8 @@
 // (emscripten_set_main_loop, one per display refresh) instead of a loop of our own; the canvas
 // is the window and follows the page's size; the save is the store on the page's IndexedDB
 // file system (web/save.js mounts it and takes the save's Web Lock before the game starts), and
-// it commits, as on a phone, whenever the page is hidden or closed. This file stands in for
+// it commits, as on a phone, whenever the page is hidden or closed; a pointer the browser frees
+// in the hunt pauses it, as the Escape that freed it would. This file stands in for
 // WindowedHost.cpp in the browser build, behind the same RunWindowed.
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -29,6 +30,8 @@
 #include "engine/host/WebLinkBackend.h"
 #include "engine/host/WindowedHost.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Cursor.h"
+#include "engine/services/Keyboard.h"
 #include "engine/store/IndexedDbSync.h"
 #include "engine/store/StoreModule.h"
 #include "engine/ui/EventSystem.h"
@@ -55,6 +58,23 @@ Engine* pageEngine = nullptr;
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   if (pageEngine && event->hidden) {
     pageEngine->Suspend();
+  }
+  return EM_FALSE;
+}
+
+// A browser frees a locked pointer on Escape and keeps that key from the page. While the game
+// still holds the pointer (the hunt is live), losing it is the Escape the player pressed: the
+// game hears it, and pauses. When the game frees the pointer itself (a pause, a panel), it no
+// longer holds it by the time the browser says so, and nothing is pressed.
+EM_BOOL OnPointerLockChange(int, const EmscriptenPointerlockChangeEvent* event, void*) {
+  if (!pageEngine || event->isActive) {
+    return EM_FALSE;
+  }
+  const Cursor* cursor = pageEngine->Find<Cursor>();
+  Keyboard* keys = pageEngine->Find<Keyboard>();
+  if (cursor && cursor->IsLocked() && keys) {
+    keys->Press(Key::Escape);
+    keys->Release(Key::Escape);
   }
   return EM_FALSE;
 }
@@ -131,6 +151,8 @@ class WebPlatform final : public HostPlatform {
     pageEngine = &engine;
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     emscripten_set_beforeunload_callback(nullptr, OnBeforeUnload);
+    emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE,
+                                              OnPointerLockChange);
     last_ = Clock::now();
     ReportGameStarted();
     emscripten_set_main_loop_arg(&WebPlatform::Frame, this, 0, EM_TRUE);

@@ -18,8 +18,8 @@ static_assert(kLookCount == static_cast<std::size_t>(Look::TouchArea) + 1);
 static_assert(kTypeCount == static_cast<std::size_t>(Type::Small) + 1);
 
 constexpr std::array<std::string_view, kLookCount> kLookNames{
-    "backdrop", "page", "shade", "dialog", "card", "icon",     "control",
-    "bar",      "pain", "blood", "hit",    "knob", "touchArea"};
+    "backdrop", "page",  "shade", "dialog", "card",    "icon",   "control", "bar",
+    "pain",     "blood", "hit",   "knob",   "pressed", "dimmed", "stick",   "touchArea"};
 constexpr std::array<std::string_view, kTypeCount> kTypeNames{
     "title", "banner", "heading", "subheading", "body", "button", "small"};
 
@@ -125,7 +125,8 @@ engine::Result<Theme> LoadTheme(const engine::Assets& assets) {
     }
     looks.OnlyFields({kLookNames[0], kLookNames[1], kLookNames[2], kLookNames[3], kLookNames[4],
                       kLookNames[5], kLookNames[6], kLookNames[7], kLookNames[8], kLookNames[9],
-                      kLookNames[10], kLookNames[11], kLookNames[12]});
+                      kLookNames[10], kLookNames[11], kLookNames[12], kLookNames[13],
+                      kLookNames[14], kLookNames[15]});
     return theme;
   });
 }

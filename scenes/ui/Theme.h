@@ -26,15 +26,18 @@ enum class Look : std::size_t {
   Dialog,     // a framed card: pop-ups, briefings
   Card,       // a light framed card that a picture stands on
   Icon,       // a picture shown in its own colours
-  Control,    // a play control on the screen
+  Control,    // a play control on the screen: a round face
   Bar,        // a progress bar
   Pain,       // the red flash of a hit
   Blood,      // the survival sandbox's wound veil (faded in by the game)
   Hit,        // the survival sandbox's hit direction marker (faded in by the game)
   Knob,       // the movement stick's thumb under the finger
+  Pressed,    // a play control's face while a finger holds it (its sprite only)
+  Dimmed,     // a play control's face while it can do nothing
+  Stick,      // the movement stick's base
   TouchArea,  // the free screen that turns the view: catches touches, draws nothing
 };
-inline constexpr std::size_t kLookCount = 13;
+inline constexpr std::size_t kLookCount = 16;
 
 /// A text's part on a screen; each has its size in the theme's "fontSizes".
 enum class Type : std::size_t { Title, Banner, Heading, Subheading, Body, Button, Small };

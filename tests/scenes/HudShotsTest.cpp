@@ -11,20 +11,12 @@
 #include <tuple>
 #include <utility>
 
-#include "GameTestEngine.h"
 #include "PictureChecks.h"
+#include "WindowedGame.h"
 #include "animals/ControllerCore.h"
-#include "engine/host/ObjectFinder.h"
-#include "engine/host/ScriptLine.h"
-#include "engine/host/SdlWindow.h"
-#include "engine/render/Png.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/StoreKeys.h"
 #include "game/hud/MinimapView.h"
-#include "kit/PlayerCommands.h"
-#include "scenes/Scenes.h"
 
 namespace scenes::test {
 namespace {
@@ -34,53 +26,20 @@ constexpr glm::ivec2 kSize{1280, 720};
 bool Light(glm::vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; }
 bool Near(glm::vec3 c, glm::vec3 colour) { return glm::length(c - colour) < 0.12f; }
 
-class HudShotsTest : public ::testing::Test {
+class HudShotsTest : public ::testing::Test, protected WindowedGame {
  protected:
   void SetUp() override {
-    engine::Result<std::unique_ptr<engine::SdlWindow>> window =
-        engine::SdlWindow::Open("Tallgrass HUD", kSize);
-    ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
-    window_ = std::move(*window);
-    engine::Engine& engine = game_.Engine();
-    engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
-    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
-        engine::Renderer::Create(engine, kSize, nullptr);
-    ASSERT_TRUE(renderer) << renderer.Error();
-    renderer_ = &engine.AddModule(std::move(*renderer));
-    ASSERT_TRUE(RegisterAll(engine));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("Tallgrass HUD", kSize));
     game_.Store().SetInt(game::keys::kLevel, 1);
-    engine.LoadScene("GamePlay");
+    game_.Engine().LoadScene("GamePlay");
     game_.Seconds(1.0);
   }
 
-  engine::Object& Find(const std::string& path) {
-    engine::Result<engine::Object*> found =
-        engine::FindObject(game_.Engine(), path, engine::Scope::Active);
-    if (!found) {
-      ADD_FAILURE() << found.Error();
-      throw std::runtime_error(found.Error());
-    }
-    return **found;
-  }
   Area AreaOf(const std::string& path, int inset = 0) {
     return PictureArea(Find(path).GetComponent<engine::RectTransform>()->ScreenRect(), kSize.y,
                        inset);
   }
-  engine::Picture Shoot(const std::string& name) {
-    engine::Picture picture = renderer_->ReadFrame();
-    EXPECT_TRUE(engine::WritePng(name + ".png", picture));
-    return picture;
-  }
-  void Command(const std::string& text) {
-    engine::ScriptLine line(text);
-    const std::string name(line.Next().value_or(""));
-    const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
-    ASSERT_TRUE(done) << text << ": " << done.Error();
-  }
-
-  std::unique_ptr<engine::SdlWindow> window_;
-  game::test::GameTestEngine game_;
-  engine::Renderer* renderer_ = nullptr;
+  engine::Picture Shoot(const std::string& name) { return ShootAs(name + ".png"); }
 };
 
 TEST_F(HudShotsTest, TheHudShowsCrosshairRoundsAndTheMinimapWithItsDots) {

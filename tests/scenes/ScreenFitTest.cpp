@@ -1,7 +1,9 @@
 // Every screen fits every screen: each panel of each scene, at window sizes from 800 x 480 to
 // 3840 x 2160 and aspects from 4:3 to 21:9 (with a phone's safe-area insets), is checked on the
-// frame's draw list. No interactive widget lies outside the safe area or overlaps another one
-// or a label, and no text is wider or taller than its box.
+// frame's draw list. No interactive widget (buttons, and the on-screen play controls) lies
+// outside the safe area or overlaps another one or a label, and no text is wider or taller than
+// its box. The play controls, under either hand, also keep clear of the minimap and the
+// crosshair and are at least a thumb wide.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,8 @@
 
 #include "GameTestEngine.h"
 #include "engine/render/Font.h"
+#include "engine/touch/TouchButton.h"
+#include "engine/touch/TouchStick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -21,6 +25,7 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/SceneNames.h"
 #include "game/StoreKeys.h"
+#include "menus/PlayerSettings.h"
 #include "scenes/Scenes.h"
 #include "scenes/survival/SurvivalSandbox.h"
 
@@ -48,6 +53,11 @@ const char* const kScenes[] = {
     game::scene::kSplash,  game::scene::kMainMenu, game::scene::kLevelSelection,
     game::scene::kLoading, game::scene::kGamePlay, kSurvivalSandboxScene,
 };
+
+// A thumb is about 9 mm across: 48 px on an 800 x 480 phone, in reference pixels of the UI scale.
+constexpr float kThumb = 77.0f;
+// What the play controls must not cover: the minimap and the crosshair.
+const char* const kKeptClear[] = {"MinimapFrame", "Crosshair"};
 
 std::string PathOf(const engine::Object& object) {
   return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
@@ -87,10 +97,16 @@ std::unique_ptr<engine::Font> LoadFont() {
   return std::move(*font);
 }
 
-// Checks the three rules on what the screen shows now; one line per fault.
+bool IsPlayControl(const engine::Object& object) {
+  return object.GetComponent<engine::touch::TouchButton>() ||
+         object.GetComponent<engine::touch::TouchStick>();
+}
+
+// Checks the rules on what the screen shows now; one line per fault.
 class FitCheck {
  public:
-  FitCheck(engine::EventSystem& events, engine::Font& font) : events_(events), font_(font) {}
+  FitCheck(engine::Engine& engine, engine::Font& font)
+      : engine_(engine), events_(engine.Get<engine::EventSystem>()), font_(font) {}
 
   std::vector<std::string> Faults() {
     const engine::UiDrawList& list = events_.BuildDrawList();
@@ -105,8 +121,11 @@ class FitCheck {
         continue;
       }
       if (item.kind == engine::UiDrawItem::Kind::Image && item.raycastTarget &&
-          object.GetComponent<engine::Button>()) {
+          (object.GetComponent<engine::Button>() || IsPlayControl(object))) {
         buttons.push_back(&item);
+        if (IsPlayControl(object)) {
+          CheckPlayControl(item);
+        }
       } else if (item.kind == engine::UiDrawItem::Kind::Text && !item.text.empty()) {
         CheckText(item);
         labels.push_back(&item);
@@ -136,6 +155,26 @@ class FitCheck {
 
  private:
   void Fault(const std::string& what) { faults_.push_back(what); }
+
+  void CheckPlayControl(const engine::UiDrawItem& item) {
+    const engine::Object& control = *item.object.Get();
+    const float thumb = kThumb * events_.UiScale();
+    if (std::min(item.rect.width, item.rect.height) + 0.5f < thumb) {
+      std::ostringstream what;
+      what << PathOf(control) << " is " << item.rect.width << " x " << item.rect.height
+           << " px, narrower than a thumb (" << thumb << " px)";
+      Fault(what.str());
+    }
+    for (const engine::Object* object : engine_.AllObjects()) {
+      const auto* rect = object->GetComponent<engine::RectTransform>();
+      const bool kept = std::any_of(std::begin(kKeptClear), std::end(kKeptClear),
+                                    [object](const char* name) { return object->Name() == name; });
+      // Wherever it is switched on: the read-outs show in play whatever panel the check opened.
+      if (kept && rect && Overlap(item.rect, rect->ScreenRect())) {
+        Fault(PathOf(control) + " covers " + PathOf(*object));
+      }
+    }
+  }
 
   // Under a panel drawn later that covers it whole and catches pointers (a screen opened over
   // another): neither seen nor touched.
@@ -171,6 +210,7 @@ class FitCheck {
     }
   }
 
+  engine::Engine& engine_;
   engine::EventSystem& events_;
   engine::Font& font_;
   std::vector<std::string> faults_;
@@ -255,36 +295,44 @@ class ScreenFitTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ScreenFitTest, EveryPanelFitsEveryScreen) {
   const std::unique_ptr<engine::Font> font = LoadFont();
-  for (const Screen& screen : kScreens) {
-    SCOPED_TRACE(screen.name);
-    game::test::GameTestEngine game;
-    engine::Engine& engine = game.Engine();
-    ASSERT_TRUE(RegisterAll(engine));
-    game.Store().SetInt(game::keys::kLevel, 1);
-    auto& events = engine.Get<engine::EventSystem>();
-    events.SetScreenSize(screen.size);
-    events.SetSafeArea(screen.insets);
-    engine.LoadScene(GetParam());
-    ASSERT_EQ(engine.ActiveScene(), GetParam());
-    // The loading screen goes on to its level at its first frame; the others settle first.
-    if (std::string(GetParam()) != game::scene::kLoading) {
-      game.Frames(3);
-    }
-
-    FitCheck check(events, *font);
-    for (const std::string& fault : check.Faults()) {
-      ADD_FAILURE() << "as loaded: " << fault;
-    }
-    std::vector<engine::Object*> panels;
-    for (engine::Object* root : engine.RootObjects()) {
-      if (!root->IsPersistent()) {
-        CollectPanels(*root, panels);
+  // The play controls swap sides for the left hand: the hunt is checked with both layouts.
+  const bool hunt = std::string(GetParam()) == game::scene::kGamePlay;
+  for (const bool leftHanded : hunt ? std::vector{false, true} : std::vector{false}) {
+    for (const Screen& screen : kScreens) {
+      SCOPED_TRACE(screen.name);
+      SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+      game::test::GameTestEngine game;
+      engine::Engine& engine = game.Engine();
+      ASSERT_TRUE(RegisterAll(engine));
+      game.Store().SetInt(game::keys::kLevel, 1);
+      menus::PlayerSettings settings;
+      settings.leftHanded = leftHanded;
+      settings.Save(game.Store());
+      auto& events = engine.Get<engine::EventSystem>();
+      events.SetScreenSize(screen.size);
+      events.SetSafeArea(screen.insets);
+      engine.LoadScene(GetParam());
+      ASSERT_EQ(engine.ActiveScene(), GetParam());
+      // The loading screen goes on to its level at its first frame; the others settle first.
+      if (std::string(GetParam()) != game::scene::kLoading) {
+        game.Frames(3);
       }
-    }
-    for (engine::Object* panel : panels) {
-      const Shown shown(*panel);
+
+      FitCheck check(engine, *font);
       for (const std::string& fault : check.Faults()) {
-        ADD_FAILURE() << "with " << PathOf(*panel) << " shown: " << fault;
+        ADD_FAILURE() << "as loaded: " << fault;
+      }
+      std::vector<engine::Object*> panels;
+      for (engine::Object* root : engine.RootObjects()) {
+        if (!root->IsPersistent()) {
+          CollectPanels(*root, panels);
+        }
+      }
+      for (engine::Object* panel : panels) {
+        const Shown shown(*panel);
+        for (const std::string& fault : check.Faults()) {
+          ADD_FAILURE() << "with " << PathOf(*panel) << " shown: " << fault;
+        }
       }
     }
   }

@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "GameTestEngine.h"
+#include <glm/common.hpp>
+
 #include "PictureChecks.h"
-#include "engine/host/ObjectFinder.h"
-#include "engine/host/SdlWindow.h"
-#include "engine/render/Renderer.h"
+#include "WindowedGame.h"
 #include "engine/touch/TouchButton.h"
 #include "engine/touch/TouchControls.h"
 #include "engine/ui/Button.h"
@@ -24,7 +21,6 @@
 #include "engine/ui/UiDrawList.h"
 #include "game/StoreKeys.h"
 #include "menus/PlayerSettings.h"
-#include "scenes/Scenes.h"
 
 namespace scenes::test {
 namespace {
@@ -33,40 +29,15 @@ std::string SizeName(glm::ivec2 size) {
   return std::to_string(size.x) + "x" + std::to_string(size.y);
 }
 
-class ScreenSizeShots : public ::testing::TestWithParam<glm::ivec2> {
+class ScreenSizeShots : public ::testing::TestWithParam<glm::ivec2>, protected WindowedGame {
  protected:
   void SetUp() override {
-    engine::Result<std::unique_ptr<engine::SdlWindow>> window =
-        engine::SdlWindow::Open("Tallgrass screenshots", GetParam());
-    ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
-    window_ = std::move(*window);
-    engine::Engine& engine = game_.Engine();
-    events_ = &engine.Get<engine::EventSystem>();
-    events_->SetScreenSize(glm::vec2(GetParam()));
-    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
-        engine::Renderer::Create(engine, GetParam(), nullptr);
-    ASSERT_TRUE(renderer) << renderer.Error();
-    renderer_ = &engine.AddModule(std::move(*renderer));
-    ASSERT_TRUE(RegisterAll(engine));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("Tallgrass screenshots", GetParam()));
+    events_ = &game_.Engine().Get<engine::EventSystem>();
   }
 
-  engine::Object& Find(const std::string& path) {
-    engine::Result<engine::Object*> found =
-        engine::FindObject(game_.Engine(), path, engine::Scope::Active);
-    if (!found) {
-      ADD_FAILURE() << found.Error();
-      throw std::runtime_error(found.Error());
-    }
-    return **found;
-  }
-  void Click(const std::string& path) {
-    Find(path).GetComponent<engine::Button>()->Click();
-    game_.Frames(2);
-  }
   engine::Picture Shoot(const std::string& name) {
-    engine::Picture picture = renderer_->ReadFrame();
-    EXPECT_TRUE(engine::WritePng(name + "-" + SizeName(GetParam()) + ".png", picture));
-    return picture;
+    return ShootAs(name + "-" + SizeName(GetParam()) + ".png");
   }
   Area AreaOn(const engine::Rect& rect, int inset) const {
     return PictureArea(rect, GetParam().y, inset);
@@ -98,29 +69,34 @@ class ScreenSizeShots : public ::testing::TestWithParam<glm::ivec2> {
     game_.Engine().Time().SetTimeScale(0.0f);
     game_.Frames(1);
     const engine::Picture with = renderer_->ReadFrame();
+    // Its face, and what it carries: glyph, caption, knob.
     control.GetComponent<engine::Image>()->SetEnabled(false);
-    control.Children().front()->SetActive(false);  // its caption
+    for (engine::Object* part : control.Children()) {
+      part->SetActive(false);
+    }
     game_.Frames(1);
     const engine::Picture without = renderer_->ReadFrame();
     control.GetComponent<engine::Image>()->SetEnabled(true);
-    control.Children().front()->SetActive(true);
+    for (engine::Object* part : control.Children()) {
+      part->SetActive(true);
+    }
     game_.Engine().Time().SetTimeScale(1.0f);
     const std::vector<glm::ivec2> changed = Changed(with, without);
-    glm::vec2 sum{0.0f};
+    // The box round them: a see-through face changes the view behind it by more in some places
+    // than in others, but its rim stands out all round.
+    glm::ivec2 low{GetParam()};
+    glm::ivec2 high{-1};
     for (const glm::ivec2 at : changed) {
-      sum += glm::vec2(at);
+      low = glm::min(low, at);
+      high = glm::max(high, at);
     }
     EXPECT_GT(changed.size(), 100u) << control.Name() << " is drawn";
-    const glm::vec2 middle = changed.empty() ? glm::vec2(-1.0f) : sum / float(changed.size());
+    const glm::vec2 middle = changed.empty() ? glm::vec2(-1.0f) : glm::vec2(low + high) * 0.5f;
     // Back to screen pixels from the bottom.
     return {middle.x, static_cast<float>(GetParam().y) - middle.y};
   }
 
-  // The window (and its GL context) outlives the engine, whose renderer frees GL objects.
-  std::unique_ptr<engine::SdlWindow> window_;
-  game::test::GameTestEngine game_;
   engine::EventSystem* events_ = nullptr;
-  engine::Renderer* renderer_ = nullptr;
 };
 
 TEST_P(ScreenSizeShots, TheMenuLevelsAndLevelOneDrawEveryReachableButtonWhereItIsTouched) {
@@ -173,6 +149,29 @@ TEST_P(ScreenSizeShots, AControlDraggedOnTheCustomisationPanelIsDrawnWhereItWasD
   EXPECT_TRUE(fire.GetComponent<engine::touch::TouchButton>()->Held()) << "touched where drawn";
   touches.FingerUp(1);
   game_.Frames(1);
+}
+
+TEST_P(ScreenSizeShots, APlayControlLightsUpWhileAFingerHoldsIt) {
+  game_.Store().SetInt(game::keys::kLevel, 1);
+  game_.Engine().LoadScene("GamePlay");
+  game_.Seconds(1.0);
+  auto& touches = game_.Engine().Get<engine::touch::TouchControls>();
+  touches.FingerDown(1, glm::vec2(GetParam()) * glm::vec2(0.45f, 0.55f));
+  touches.FingerUp(1);
+  game_.Frames(2);
+  const engine::Rect crouch = Find("Canvas/pnGamePlay/TouchControls/Crouch")
+                                  .GetComponent<engine::RectTransform>()
+                                  ->ScreenRect();
+  const auto amber = [](glm::vec3 c) { return c.r > c.g + 0.08f && c.g > c.b + 0.15f; };
+  const float up = Share(Shoot("control-up"), AreaOn(crouch, 4), amber);
+  touches.FingerDown(2, crouch.Centre());
+  game_.Frames(1);
+  const float held = Share(Shoot("control-held"), AreaOn(crouch, 4), amber);
+  touches.FingerUp(2);
+  game_.Frames(1);
+  const float released = Share(renderer_->ReadFrame(), AreaOn(crouch, 4), amber);
+  EXPECT_GT(held, up + 0.3f) << "held, its face lights up";
+  EXPECT_LT(released, up + 0.05f) << "and lets go with the finger";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenSizeShots,

@@ -6,17 +6,14 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "GameTestEngine.h"
 #include "PictureChecks.h"
+#include "WindowedGame.h"
 #include "engine/host/ObjectFinder.h"
-#include "engine/host/ScriptLine.h"
-#include "engine/host/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/MeshRenderer.h"
@@ -32,13 +29,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/StoreKeys.h"
-#include "kit/PlayerCommands.h"
 #include "kit/PlayerInput.h"
 #include "kit/PlayerWeapons.h"
 #include "kit/WeaponBehavior.h"
 #include "menus/PlayerSettings.h"
 #include "scenes/AnimalTemplates.h"
-#include "scenes/Scenes.h"
 
 namespace scenes::test {
 namespace {
@@ -75,43 +70,18 @@ glm::vec3 MainColour(const engine::MeshData& mesh) {
 }
 
 // Every picture on both contexts the game draws with: desktop OpenGL and the phone's OpenGL ES.
-class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
+class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext>, protected WindowedGame {
  protected:
   void SetUp() override {
-    engine::Result<std::unique_ptr<engine::SdlWindow>> window =
-        engine::SdlWindow::Open("Tallgrass screenshots", kSize, GetParam());
-    ASSERT_TRUE(window) << window.Error() << " (the test runs under Xvfb when there is no display)";
-    window_ = std::move(*window);
-    engine::Engine& engine = game_.Engine();
-    engine.Get<engine::EventSystem>().SetScreenSize(glm::vec2(kSize));
-    engine::Result<std::unique_ptr<engine::Renderer>> renderer =
-        engine::Renderer::Create(engine, kSize, nullptr);
-    ASSERT_TRUE(renderer) << renderer.Error();
-    renderer_ = &engine.AddModule(std::move(*renderer));
-    ASSERT_TRUE(RegisterAll(engine));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow("Tallgrass screenshots", kSize, GetParam()));
   }
 
-  engine::Object& Find(const std::string& path) {
-    engine::Result<engine::Object*> found =
-        engine::FindObject(game_.Engine(), path, engine::Scope::Active);
-    if (!found) {
-      ADD_FAILURE() << found.Error();
-      throw std::runtime_error(found.Error());
-    }
-    return **found;
-  }
   engine::Rect RectOf(const std::string& path) {
     return Find(path).GetComponent<engine::RectTransform>()->ScreenRect();
   }
-  void Click(const std::string& path) {
-    Find(path).GetComponent<engine::Button>()->Click();
-    game_.Frames(2);
-  }
   engine::Picture Shoot(const std::string& name) {
-    engine::Picture picture = renderer_->ReadFrame();
     const char* context = GetParam() == engine::GlContext::Es30 ? "-gles" : "";
-    EXPECT_TRUE(engine::WritePng(name + context + ".png", picture));
-    return picture;
+    return ShootAs(name + context + ".png");
   }
   // The menu, past its first-launch privacy notice.
   void OpenMainMenu() {
@@ -120,18 +90,6 @@ class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
     Click("AcceptPrivacyPolicy");
   }
 
-  // Runs one of the player's script commands.
-  void Command(const std::string& text) {
-    engine::ScriptLine line(text);
-    const auto word = line.Next();
-    if (!word) {
-      ADD_FAILURE() << "an empty command";
-      return;
-    }
-    const std::string name(*word);
-    const engine::Result<void> done = kit::PlayerCommands().at(name)(game_.Engine(), line);
-    ASSERT_TRUE(done) << text << ": " << done.Error();
-  }
   // Level 1 in play with the controls out of sight (the play panel itself stays up, so the hunt
   // still hears the player), facing `kind`'s copy 1 from `metres`.
   engine::Object& FaceAnimal(const std::string& kind, float metres) {
@@ -150,11 +108,6 @@ class ScreenshotTest : public ::testing::TestWithParam<engine::GlContext> {
     game_.Frames(2);
     return Find(path);
   }
-
-  // The window (and its GL context) outlives the engine, whose renderer frees GL objects.
-  std::unique_ptr<engine::SdlWindow> window_;
-  game::test::GameTestEngine game_;
-  engine::Renderer* renderer_ = nullptr;
 };
 
 TEST_P(ScreenshotTest, TheMainMenuShowsItsButtonsOnThePanel) {

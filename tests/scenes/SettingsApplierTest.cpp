@@ -88,6 +88,8 @@ TEST_F(SettingsInPlay, AChangeInPlayTakesAtOnceAndSteppingBackUndoesIt) {
   engine::Image& fire =
       *Find(game.Engine(), "Canvas/pnGamePlay/TouchControls/Fire").GetComponent<engine::Image>();
   const float fireAlpha = fire.alpha;
+  const float fireWidth =
+      fire.GetObject().GetComponent<engine::RectTransform>()->ScreenRect().width;
 
   menus::PlayerSettings changed;
   changed.leftHanded = true;
@@ -102,11 +104,11 @@ TEST_F(SettingsInPlay, AChangeInPlayTakesAtOnceAndSteppingBackUndoesIt) {
   EXPECT_FLOAT_EQ(fire.alpha, fireAlpha * 0.5f);
   EXPECT_FLOAT_EQ(fire.GetObject().GetTransform().LossyScale().x, 1.5f);
   const engine::RectTransform& fireRect = *fire.GetObject().GetComponent<engine::RectTransform>();
-  EXPECT_NEAR(fireRect.ScreenRect().width, 130.0f * 1.5f, 0.01f) << "mirrored, still grown";
+  EXPECT_NEAR(fireRect.ScreenRect().width, fireWidth * 1.5f, 0.01f) << "mirrored, still grown";
   // The layout after a change of window keeps the growth too.
   game.Engine().Get<engine::EventSystem>().SetScreenSize({1600.0f, 900.0f});
   game.Frames(2);
-  EXPECT_NEAR(fireRect.ScreenRect().width, 130.0f * 1.5f * 1.25f, 0.01f) << "in a bigger window";
+  EXPECT_NEAR(fireRect.ScreenRect().width, fireWidth * 1.5f * 1.25f, 0.01f) << "in a bigger window";
   game.Engine().Get<engine::EventSystem>().SetScreenSize({1280.0f, 720.0f});
 
   menus::PlayerSettings{}.Save(game.Store());

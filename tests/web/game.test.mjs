@@ -1,7 +1,8 @@
 // The browser build played in headless Chromium with software WebGL, as a player on a phone
 // would: the menu, taps through the privacy notice, the level selection and the mission dialog,
-// a few seconds of level 1 and what it draws, the canvas following the page, a second tab on the
-// same save, and a reload that keeps the save. Any console error or uncaught exception in the
+// the on-screen controls those taps bring up in level 1, a few seconds of level 1 and what it
+// draws, Escape and a freed pointer pausing the hunt, the canvas following the page, a second
+// tab on the same save, and a reload that keeps the save. Any console error or uncaught exception in the
 // game's page fails the run. Run from the repository with build/web built (scripts/test.sh).
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -84,6 +85,32 @@ async function waitForObject(path) {
     path
   );
   return objectRect(path);
+}
+
+// Waits until no active object has the path `path`.
+async function waitUntilGone(path) {
+  await page.waitForFunction(
+    (objectPath) => {
+      const out = Module._malloc(16);
+      const found = Module.ccall("tallgrass_object_rect", "number", ["string", "number"], [
+        objectPath,
+        out,
+      ]);
+      Module._free(out);
+      return found === 0;
+    },
+    { timeout: kLongWait, polling: 100 },
+    path
+  );
+}
+
+// Waits until the game has stepped `count` more frames.
+async function waitForFrames(count) {
+  const from = await page.evaluate(() => Module._tallgrass_frame_count());
+  await page.waitForFunction((until) => Module._tallgrass_frame_count() >= until, {
+    timeout: kLongWait,
+    polling: 50,
+  }, from + count);
 }
 
 // A finger's tap in the middle of the button at `path`, once it is on screen.
@@ -223,6 +250,30 @@ test("taps through the level selection and the mission dialog into level 1", asy
   );
 });
 
+test("a player who taps sees the on-screen controls in level 1", async () => {
+  // Every way into the level was a tap: the controls are up from the start.
+  assert.notEqual(await objectRect("Canvas/pnGamePlay/TouchControls/Fire"), null, "shown at once");
+  // One more tap on free screen, as a player looks about.
+  const { width, height } = page.viewport();
+  await page.touchscreen.tap(width * 0.5, height * 0.3);
+  const fire = await waitForObject("Canvas/pnGamePlay/TouchControls/Fire");
+  assert.ok(fire.width > 40, "Fire is a thumb wide");
+  // Still there a moment later: the tap's own mouse events do not count as the mouse played.
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.notEqual(await objectRect("Canvas/pnGamePlay/TouchControls/Fire"), null);
+  const png = await page.screenshot({ encoding: "base64" });
+  mkdirSync(kShots, { recursive: true });
+  writeFileSync(join(kShots, "level1-touch.png"), Buffer.from(png, "base64"));
+  // The round face's light rim is drawn where the control is.
+  const box = {
+    x: Math.round(fire.x),
+    y: Math.round(fire.y),
+    width: Math.round(fire.width),
+    height: Math.round(fire.height),
+  };
+  assert.ok((await shareOfPixels(png, box, "r > 0.85 && g > 0.85 && b > 0.8")) > 0.03);
+});
+
 test("level 1 shows sky above, ground below and the hunt's tally", async () => {
   // A few seconds of play: a walk forward, then a look at what is drawn.
   await page.keyboard.down("KeyW");
@@ -255,6 +306,28 @@ test("level 1 shows sky above, ground below and the hunt's tally", async () => {
   };
   const light = "r > 0.8 && g > 0.8 && b > 0.8";
   assert.ok((await shareOfPixels(png, box, light)) > 0.02, "the tally's text is drawn");
+});
+
+test("Escape in the page pauses the hunt, and again resumes it", async () => {
+  await page.keyboard.press("Escape");
+  await waitForObject("pnPause");
+  await page.keyboard.press("Escape");
+  await waitUntilGone("pnPause");
+});
+
+test("the browser freeing the pointer pauses the hunt, as the Escape it keeps from the page", async () => {
+  // Back from a pause the game may show an advert first.
+  if (await objectRect("HouseAdClose")) {
+    await tap("HouseAdClose");
+    await waitUntilGone("HouseAdClose");
+  }
+  await waitForFrames(3);
+  // A browser frees a locked pointer on Escape without passing the key on; it tells the page
+  // that the lock is gone, as here.
+  await page.evaluate(() => document.dispatchEvent(new Event("pointerlockchange")));
+  await waitForObject("pnPause");
+  await tap("btn_resume");
+  await waitUntilGone("pnPause");
 });
 
 test("the canvas follows the page's size", async () => {

@@ -57,6 +57,24 @@ inline constexpr int kButtonBorder = 20;
 Canvas PanelFrame();
 Canvas ButtonFrame();
 
+// The play controls: round faces (drawn untinted, see-through so the hunt shows), the movement
+// stick's base and knob, and the white glyphs on the faces, all square.
+Canvas ControlFace();
+Canvas ControlFacePressed();
+Canvas StickBase();
+Canvas StickKnob();
+Canvas FireGlyph();
+Canvas ZoomGlyph();
+Canvas ReloadGlyph();
+Canvas GrenadeGlyph();
+Canvas SwapGlyph();
+Canvas JumpGlyph();
+Canvas CrouchGlyph();
+Canvas RunGlyph();
+Canvas PickUpGlyph();
+Canvas DropGlyph();
+Canvas PauseGlyph();
+
 // The picture behind the menus: a meadow at the edge of a wood under an evening sky.
 Canvas MenuBackdrop();
 
