@@ -163,8 +163,8 @@ void BuildDanger(engine::Engine& engine, engine::Object& parent, kit::FPSPlayer&
   danger.strikeWarning = warning;
   // Under the first hunt's tips, clear of the on-screen controls and the opening words below.
   engine::Text& subtitle =
-      ui::AddLabel(engine, "Subtitle", &dangerObject, {{480.0f, 40.0f}, kTop, {0.0f, -165.0f}},
-                   "", ui::Type::Body);
+      ui::AddLabel(engine, "Subtitle", &dangerObject, {{480.0f, 40.0f}, kTop, {0.0f, -165.0f}}, "",
+                   ui::Type::Body);
   subtitle.GetObject().SetActive(false);
   danger.subtitle = subtitle;
 }
