@@ -30,10 +30,12 @@ void ExpectCellsTile(const engine::Object& map, const std::string& when) {
   ASSERT_EQ(cells.size(), static_cast<std::size_t>(side * side)) << when;
   const float cell = square.width / static_cast<float>(side);
   for (int i = 0; i < side * side; ++i) {
+    const int row = i / side;
+    const int column = i % side;
     const engine::Rect at =
         cells[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->ScreenRect();
-    const float x = square.x + static_cast<float>(i % side) * cell;
-    const float y = square.y + static_cast<float>(i / side) * cell;
+    const float x = square.x + static_cast<float>(column) * cell;
+    const float y = square.y + static_cast<float>(row) * cell;
     ASSERT_NEAR(at.x, x, kPixel) << when << ", cell " << i;
     ASSERT_NEAR(at.y, y, kPixel) << when << ", cell " << i;
     ASSERT_NEAR(at.width, cell, kPixel) << when << ", cell " << i;
