@@ -69,6 +69,8 @@ void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
              std::abs(turn - paintedTurn_) < kRepaintDegrees && halfSide == paintedHalfSide_) {
     return;
   }
+  // The grid stays put on the map as the hunter walks and turns; only the map's size moves it.
+  const bool resized = halfSide != paintedHalfSide_;
   paintedCentre_ = centre;
   paintedTurn_ = turn;
   paintedHalfSide_ = halfSide;
@@ -82,8 +84,10 @@ void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
       }
       const glm::vec2 low(-halfSide + static_cast<float>(column) * side,
                           -halfSide + static_cast<float>(row) * side);
-      cell->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, low,
-                                                              low + glm::vec2(side));
+      if (resized) {
+        cell->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, low,
+                                                                low + glm::vec2(side));
+      }
       const glm::vec2 offset =
           WorldOffset(low + glm::vec2(0.5f * side), turn, reachMetres, halfSide);
       cell->color = ground->ColourAt(glm::vec2(centre.x, centre.z) + offset);
