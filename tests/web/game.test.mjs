@@ -70,38 +70,32 @@ const waitForScene = (name) =>
     name
   );
 
-async function waitForObject(path) {
+// Waits until an active object with the path `path` is there (`shown`) or is not.
+async function waitForShown(path, shown) {
   await page.waitForFunction(
-    (objectPath) => {
+    (objectPath, wanted) => {
       const out = Module._malloc(16);
       const found = Module.ccall("tallgrass_object_rect", "number", ["string", "number"], [
         objectPath,
         out,
       ]);
       Module._free(out);
-      return found === 1;
+      return found === (wanted ? 1 : 0);
     },
     { timeout: kLongWait, polling: 100 },
-    path
+    path,
+    shown
   );
+}
+
+async function waitForObject(path) {
+  await waitForShown(path, true);
   return objectRect(path);
 }
 
 // Waits until no active object has the path `path`.
 async function waitUntilGone(path) {
-  await page.waitForFunction(
-    (objectPath) => {
-      const out = Module._malloc(16);
-      const found = Module.ccall("tallgrass_object_rect", "number", ["string", "number"], [
-        objectPath,
-        out,
-      ]);
-      Module._free(out);
-      return found === 0;
-    },
-    { timeout: kLongWait, polling: 100 },
-    path
-  );
+  await waitForShown(path, false);
 }
 
 // Waits until the game has stepped `count` more frames.
