@@ -69,10 +69,10 @@ void BM_SpawnerBatch(benchmark::State& state) {
     spawner.Zombie = lion;
     spawner.tzZombieCount = count;
     for (int i = 0; i < count; ++i) {
-      const float x =
-          centre.x + kPointSpacing * static_cast<float>(i % kPointsPerRow - kPointsPerRow / 2);
-      const float z =
-          centre.z + kPointSpacing * static_cast<float>(i / kPointsPerRow - kPointsPerRow / 2);
+      const int column = i % kPointsPerRow - kPointsPerRow / 2;
+      const int row = i / kPointsPerRow - kPointsPerRow / 2;
+      const float x = centre.x + kPointSpacing * static_cast<float>(column);
+      const float z = centre.z + kPointSpacing * static_cast<float>(row);
       engine::Object& point = engine.CreateObject("Point" + std::to_string(i), &object);
       point.GetTransform().SetPosition({x, world.terrain.HeightAt(x, z), z});
       spawner.SpawnPoints.emplace_back(point);

@@ -157,7 +157,7 @@ engine::NavBuildInput FlatNavigation() {
   input.terrain.columns = 121;
   input.terrain.rows = 121;
   input.terrain.origin = {-60.0f, 0.0f, -60.0f};
-  input.terrain.heights.assign(121 * 121, 0.0f);
+  input.terrain.heights.assign(std::size_t{121} * 121, 0.0f);
   return input;
 }
 
