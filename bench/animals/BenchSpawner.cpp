@@ -10,15 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ScratchFolder.h"
+#include "Level1Bench.h"
 #include "animals/WaveSpawner.h"
-#include "app/Product.h"
 #include "engine/core/Engine.h"
-#include "engine/host/HeadlessEngine.h"
-#include "engine/host/ObjectFinder.h"
 #include "scenes/AnimalTemplates.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -29,42 +25,24 @@ constexpr float kPointSpacing = 1.0f;
 constexpr int kPointsPerRow = 80;
 
 void BM_SpawnerBatch(benchmark::State& state) {
-  engine::test::ScratchFolder save;
-  engine::Result<std::unique_ptr<engine::Engine>> made =
-      engine::CreateHeadlessEngine(1, {save.Path(), TALLGRASS_DATA_DIR}, app::StoreOptions());
-  if (!made) {
-    state.SkipWithError(made.Error().c_str());
+  engine::Result<std::unique_ptr<bench::Level1>> started = bench::StartLevel1();
+  if (!started) {
+    state.SkipWithError(started.Error().c_str());
     return;
   }
-  engine::Engine& engine = **made;
-  engine::Result<std::shared_ptr<const scenes::GamePlayContent>> content =
-      scenes::LoadGamePlayContent(engine);
-  if (!content) {
-    state.SkipWithError(content.Error().c_str());
-    return;
-  }
-  if (const engine::Result<void> registered = scenes::RegisterAll(engine); !registered) {
-    state.SkipWithError(registered.Error().c_str());
-    return;
-  }
-  engine.LoadScene("GamePlay");
-  engine.Step(kFrame);
-  engine::Result<engine::Object*> level =
-      engine::FindObject(engine, "Level1", engine::Scope::Active);
-  if (!level) {
-    state.SkipWithError("no level 1 to spawn in");
-    return;
-  }
-  const scenes::world::World& world = (*content)->world;
+  engine::Engine& engine = *(*started)->engine;
+  engine::Object* const level = (*started)->level;
+  const scenes::GamePlayContent& content = *(*started)->content;
+  const scenes::world::World& world = content.world;
   const glm::vec3 centre = world.clearings.at(0).centre;
   engine::Object& templates = engine.CreateTemplate("BenchTemplates");
-  engine::Object& lion = scenes::BuildAnimal(engine, (*content)->animators, "Lion", 1, &templates,
+  engine::Object& lion = scenes::BuildAnimal(engine, content.animators, "Lion", 1, &templates,
                                              glm::vec3(0.0f), {{"IsRandomEnemy", true}});
 
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    engine::Object& object = engine.CreateObject("BenchSpawner", *level);
+    engine::Object& object = engine.CreateObject("BenchSpawner", level);
     auto& spawner = object.AddComponent<animals::LionManager>();
     spawner.Zombie = lion;
     spawner.tzZombieCount = count;
@@ -82,7 +60,7 @@ void BM_SpawnerBatch(benchmark::State& state) {
     engine.Step(kFrame);
     state.PauseTiming();
     std::vector<engine::Object*> made_here;
-    for (engine::Object* child : (*level)->Children()) {
+    for (engine::Object* child : level->Children()) {
       if (child->Name().starts_with(animals::Lion::kTag) || child == &object) {
         made_here.push_back(child);
       }

@@ -13,16 +13,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ScratchFolder.h"
-#include "app/Product.h"
+#include "Level1Bench.h"
 #include "engine/core/Engine.h"
-#include "engine/host/HeadlessEngine.h"
-#include "engine/host/ObjectFinder.h"
 #include "game/Preferences.h"
 #include "kit/FPSPlayer.h"
 #include "scenes/AnimalTemplates.h"
 #include "scenes/GamePlayScene.h"
-#include "scenes/Scenes.h"
 
 namespace {
 
@@ -40,35 +36,17 @@ glm::vec3 Runner(const scenes::world::World& world, double seconds) {
 }
 
 void BM_HuntFrame(benchmark::State& state) {
-  engine::test::ScratchFolder save;
-  engine::Result<std::unique_ptr<engine::Engine>> made =
-      engine::CreateHeadlessEngine(1, {save.Path(), TALLGRASS_DATA_DIR}, app::StoreOptions());
-  if (!made) {
-    state.SkipWithError(made.Error().c_str());
+  engine::Result<std::unique_ptr<bench::Level1>> started = bench::StartLevel1();
+  if (!started) {
+    state.SkipWithError(started.Error().c_str());
     return;
   }
-  engine::Engine& engine = **made;
-  std::shared_ptr<const scenes::GamePlayContent> content;
-  {
-    engine::Result<std::shared_ptr<const scenes::GamePlayContent>> loaded =
-        scenes::LoadGamePlayContent(engine);
-    if (!loaded) {
-      state.SkipWithError(loaded.Error().c_str());
-      return;
-    }
-    content = *loaded;
-  }
-  if (const engine::Result<void> registered = scenes::RegisterAll(engine); !registered) {
-    state.SkipWithError(registered.Error().c_str());
-    return;
-  }
-  engine.LoadScene("GamePlay");
-  engine.Step(kFrame);
+  engine::Engine& engine = *(*started)->engine;
+  engine::Object* const level = (*started)->level;
+  const std::shared_ptr<const scenes::GamePlayContent>& content = (*started)->content;
   kit::FPSPlayer* player = kit::FPSPlayer::instance.Get();
-  engine::Result<engine::Object*> level =
-      engine::FindObject(engine, "Level1", engine::Scope::Active);
-  if (!player || !level) {
-    state.SkipWithError("no level 1 to hunt in");
+  if (!player) {
+    state.SkipWithError("no player in level 1");
     return;
   }
   // A player who never falls: the hunt must not end in a game over.
@@ -86,7 +64,7 @@ void BM_HuntFrame(benchmark::State& state) {
     nlohmann::json tune = {{"chase_Distance", chases ? 1000.0f : 0.0f}};
     scenes::BuildAnimal(engine, content->animators,
                         kinds[static_cast<std::size_t>(i) % kinds.size()],
-                        1 + (i / static_cast<int>(kinds.size())) % 3, *level,
+                        1 + (i / static_cast<int>(kinds.size())) % 3, level,
                         {x, content->world.terrain.HeightAt(x, z), z}, tune);
   }
   engine::Transform& runner = player->GetTransform();

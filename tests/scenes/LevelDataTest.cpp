@@ -28,6 +28,14 @@ using scenes::ParseLevels;
 
 constexpr std::size_t kClearings = 10;
 
+// The game's own data/levels.json.
+std::string ShippedLevelsText() {
+  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 // A levels file whose ten levels are all `level` except number `at` (1-based), which is `odd`.
 std::string LevelsWith(const std::string& level, std::size_t at = 0, const std::string& odd = "") {
   std::string text = R"({"world": {}, "levels": [)";
@@ -40,12 +48,10 @@ std::string LevelsWith(const std::string& level, std::size_t at = 0, const std::
 const std::string kGood = R"({"spawn": {"clearing": 2, "heading": 90}, "enterTotalEnimes": 4})";
 
 TEST(LevelData, TheGamesLevelsFileHoldsTenLevelsEachStartingInAClearingOfItsOwn) {
-  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto world = scenes::world::ParseWorldSettings(text.str(), "levels.json");
+  const std::string text = ShippedLevelsText();
+  const auto world = scenes::world::ParseWorldSettings(text, "levels.json");
   ASSERT_TRUE(world) << engine::test::ErrorOf(world);
-  const auto levels = ParseLevels(text.str(), "levels.json", world->clearings.size());
+  const auto levels = ParseLevels(text, "levels.json", world->clearings.size());
   ASSERT_TRUE(levels) << engine::test::ErrorOf(levels);
   ASSERT_EQ(levels->size(), kLevelCount);
   std::set<std::int32_t> starts;
@@ -233,10 +239,8 @@ TEST(LevelData, AnimalsAndSpawnPointsStandInsideTheWorldsRim) {
 }
 
 TEST(LevelData, TheGamesLevelsOpenWithAGentleHuntAndUseEverySpawner) {
-  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto parsed = ParseLevels(text.str(), "levels.json", kClearings);
+  const std::string text = ShippedLevelsText();
+  const auto parsed = ParseLevels(text, "levels.json", kClearings);
   ASSERT_TRUE(parsed) << parsed.Error();
   const std::vector<scenes::LevelData>& levels = *parsed;
   std::multiset<std::string> first;
@@ -265,13 +269,11 @@ TEST(LevelData, AWorldWithoutClearingsHasNowhereToStart) {
 }  // namespace
 
 TEST(LevelData, EveryShippedAnimalAndSpawnPointStandsOnTheNavigationMesh) {
-  std::ifstream file(TALLGRASS_DATA_DIR "/levels.json");
-  std::stringstream text;
-  text << file.rdbuf();
-  const auto settings = scenes::world::ParseWorldSettings(text.str(), "levels.json");
+  const std::string text = ShippedLevelsText();
+  const auto settings = scenes::world::ParseWorldSettings(text, "levels.json");
   ASSERT_TRUE(settings) << engine::test::ErrorOf(settings);
   const scenes::world::World world = scenes::world::GenerateWorld(*settings);
-  auto levels = ParseLevels(text.str(), "levels.json", world.clearings.size());
+  auto levels = ParseLevels(text, "levels.json", world.clearings.size());
   ASSERT_TRUE(levels) << levels.Error();
   engine::Engine engine;
   engine::NavMeshOptions options;

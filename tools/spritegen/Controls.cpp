@@ -158,23 +158,24 @@ Canvas SwapGlyph() {
   return canvas;
 }
 
-Canvas JumpGlyph() {
-  // Up off the ground.
+// An arrow over a line of ground, pointing up (`up`) or down to it.
+Canvas GroundArrowGlyph(bool up) {
   Canvas canvas(kGlyphSide, kGlyphSide);
   const Grid g(kGlyphSide, kDesign);
+  const glm::vec2 high = g(32, 6);
+  const glm::vec2 low = g(32, 46);
   DrawGlyph(canvas,
-            Union(Arrow(g(32, 46), g(32, 6), g(6), g(16)), Segment(g(14, 56), g(50, 56), g(5))), g);
+            Union(Arrow(up ? low : high, up ? high : low, g(6), g(16)),
+                  Segment(g(14, 56), g(50, 56), g(5))),
+            g);
   return canvas;
 }
 
-Canvas CrouchGlyph() {
-  // Down to the ground.
-  Canvas canvas(kGlyphSide, kGlyphSide);
-  const Grid g(kGlyphSide, kDesign);
-  DrawGlyph(canvas,
-            Union(Arrow(g(32, 6), g(32, 46), g(6), g(16)), Segment(g(14, 56), g(50, 56), g(5))), g);
-  return canvas;
-}
+// Up off the ground.
+Canvas JumpGlyph() { return GroundArrowGlyph(true); }
+
+// Down to the ground.
+Canvas CrouchGlyph() { return GroundArrowGlyph(false); }
 
 Canvas RunGlyph() {
   // A runner in full stride.
