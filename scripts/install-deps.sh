@@ -27,6 +27,8 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+  # The downloaded packages are not needed once installed (Chromium and the compilers are large).
+  "${sudo_cmd[@]}" apt-get clean
 fi
 
 # The browser build compiles the same library releases the desktop build links, from Debian's

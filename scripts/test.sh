@@ -5,11 +5,17 @@
 # after the Debug build, clang-tidy checks the project's own code (any finding fails the run).
 # Then the tests of the engine's own threads run under ThreadSanitizer (any race report fails
 # them), the browser build is made and played in headless Chromium (tests/web), and last each
-# fuzzer runs for a few seconds (clang's libFuzzer).
+# fuzzer runs for a few seconds (clang's libFuzzer). With TALLGRASS_FREE_BUILDS=1 (as CI sets it,
+# on a machine whose disk may be small) each build folder is deleted once its stage has passed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
+free_build() {
+  if [ "${TALLGRASS_FREE_BUILDS:-0}" = 1 ]; then
+    rm -rf "$1"
+  fi
+}
 # The sanitizers name the functions and lines of what they report through llvm-symbolizer, which
 # llvm-16 installs outside PATH; without it their reports hold bare addresses.
 symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
@@ -37,6 +43,7 @@ for config in Debug Sanitize Release; do
       exit 1
     fi
   fi
+  free_build "$dir"
 done
 echo "== Thread build and the tests of its threads"
 # Only what these tests need: the ads SDK's callback thread, the navigation mesh's worker
@@ -48,6 +55,7 @@ for test in "${thread_tests[@]}"; do
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
     "$(find build/thread/tests -name "$test" -type f)" --gtest_brief=1
 done
+free_build build/thread
 
 echo "== Browser build and its test"
 # The page built for WebAssembly (its libraries once per source version, at most 4 jobs: the
