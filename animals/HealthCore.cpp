@@ -99,6 +99,7 @@ void HealthCore::Die() {
   SetLayerAll(GetObject(), GetEngine().Layers().NameToLayer("Ignore Raycast"));
   if (boxColl) {
     boxColl->isTrigger = false;
+    boxColl->SetEnabled(true);
   }
   // The dying animal's own controller: with a spawner's several animals of one class, the
   // class's last registered one may be another, still living animal. A strike cut short by

@@ -280,13 +280,15 @@ engine::Object& BuildAnimal(engine::Engine& engine, const AnimatorGraphs& graphs
   if (auto graph = graphs.find(classes.model); graph != graphs.end()) {
     animator.SetGraph(graph->second);
   }
-  // Alive, the body follows the agent and only its hit shapes block; at death the box turns
-  // solid where the body lies.
+  // Alive, the body follows the agent and only its hit shapes block; the box is switched off
+  // (nothing meets it, and a herd's boxes would cost every physics step) until at death it
+  // turns solid where the body lies.
   animal.AddComponent<engine::Rigidbody>().isKinematic = true;
   auto& box = animal.AddComponent<engine::BoxCollider>();
   box.isTrigger = true;
   box.size = shape.boxSize;
   box.center = shape.boxCentre;
+  box.SetEnabled(false);
   AddHitShape(engine, animal, "HitBody", shape.body);
   AddHitShape(engine, animal, "HitHead", shape.head);
   // The kind's model at its own size, facing +Z like the body; posed after the animator, and

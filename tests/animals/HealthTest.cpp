@@ -44,7 +44,9 @@ TYPED_TEST(Health, FourWeaponHitsKillAndTheDeathRunsInOrder) {
   EXPECT_TRUE(scene.Engine().template Get<engine::Minimap>().Markers().empty());
   EXPECT_EQ(scene.tally->myenemiesleft, 9);
   EXPECT_GE(scene.Game().Store().GetInt("score"), coins + 100);
-  EXPECT_FALSE(this->animal->template GetComponent<engine::BoxCollider>()->isTrigger);
+  const auto* box = this->animal->template GetComponent<engine::BoxCollider>();
+  EXPECT_FALSE(box->isTrigger);
+  EXPECT_TRUE(box->Enabled()) << "the box is the body's solid shape once dead";
   EXPECT_TRUE(this->animal->template GetComponent<engine::Rigidbody>()->isKinematic)
       << "the body stays on the ground where it fell";
   EXPECT_FALSE(this->controller->Enabled());

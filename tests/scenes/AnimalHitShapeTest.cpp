@@ -13,6 +13,7 @@
 #include "GameTestEngine.h"
 #include "animals/HealthCore.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Model.h"
@@ -87,7 +88,20 @@ TEST(AnimalHitShapes, ADeadBodyLeavesTheAnimalLayerAndShotsPassIt) {
     return physics.Raycast({-6.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 12.0f,
                            engine::kDefaultRaycastLayers, engine::TriggerQuery::Ignore);
   };
+  // Any ray into the body, triggers included, on every layer.
+  const auto meets = [&](const engine::Collider& collider) {
+    for (const engine::RaycastHit& hit :
+         physics.RaycastAll({-6.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 12.0f, engine::kAllLayers,
+                            engine::TriggerQuery::Collide)) {
+      if (hit.collider == &collider) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto& box = *animal.GetComponent<engine::BoxCollider>();
   ASSERT_TRUE(shoot()) << "alive, it is a target";
+  EXPECT_FALSE(meets(box)) << "alive, only the hit shapes are in the world";
   animal.GetComponent<animals::HealthCore>()->ApplyDamage(1000.0f);
   game.Frames(1);
   EXPECT_NE(animal.Layer(), game::kAnimalLayer);
@@ -95,6 +109,8 @@ TEST(AnimalHitShapes, ADeadBodyLeavesTheAnimalLayerAndShotsPassIt) {
     EXPECT_NE(part->Layer(), game::kAnimalLayer) << part->Name();
   }
   EXPECT_FALSE(shoot()) << "dead, shots pass it";
+  EXPECT_FALSE(box.isTrigger);
+  EXPECT_TRUE(meets(box)) << "dead, the box is the body's solid shape";
 }
 
 }  // namespace
