@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColourGrid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
@@ -104,7 +105,8 @@ void BuildMinimap(engine::Engine& engine, engine::Object& parent) {
       Mark(engine, "Minimap", frame, {{128.0f, 128.0f}, kMiddle}, {0.29f, 0.42f, 0.20f}, 0.85f)
           .GetObject();
   auto& view = ground.AddComponent<game::MinimapView>();
-  view.groundCells = ui::AddGroup(engine, "MinimapGround", &ground, ui::kFill);
+  view.groundCells =
+      ui::AddGroup(engine, "MinimapGround", &ground, ui::kFill).AddComponent<engine::ColourGrid>();
   // An arrow: a shaft under two wings that meet at its tip, each with a dark edge so that it
   // reads on grass and on rock.
   engine::Object& arrow = ui::AddGroup(engine, "MapPlayer", &ground, {{24.0f, 24.0f}, kMiddle});

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColourGrid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -96,6 +97,9 @@ void UiDrawList::Add(Object& object, const PressedQuery* pressed, float uiScale)
       drawn.raycastTarget = image->raycastTarget;
       items_.push_back(std::move(drawn));
     }
+    if (const auto* grid = object.GetComponent<ColourGrid>(); grid && grid->Enabled()) {
+      AddCells(*grid, item);
+    }
     if (const auto* text = object.GetComponent<Text>(); text && text->Enabled()) {
       UiDrawItem drawn = item;
       drawn.kind = UiDrawItem::Kind::Text;
@@ -111,6 +115,33 @@ void UiDrawList::Add(Object& object, const PressedQuery* pressed, float uiScale)
   }
   for (Object* child : object.Children()) {
     Add(*child, pressed, uiScale);
+  }
+}
+
+void UiDrawList::AddCells(const ColourGrid& grid, const UiDrawItem& whole) {
+  if (grid.columns <= 0 || grid.rows <= 0 ||
+      grid.colours.size() != static_cast<std::size_t>(grid.columns) * grid.rows) {
+    return;
+  }
+  // Each edge is worked out once from the whole rect, so neighbours share it exactly: no seams.
+  const auto edge = [](float from, float span, std::int32_t index, std::int32_t count) {
+    return from + span * static_cast<float>(index) / static_cast<float>(count);
+  };
+  const Rect& rect = whole.rect;
+  std::size_t index = 0;
+  for (std::int32_t row = 0; row < grid.rows; ++row) {
+    const float bottom = edge(rect.y, rect.height, row, grid.rows);
+    const float top = edge(rect.y, rect.height, row + 1, grid.rows);
+    for (std::int32_t column = 0; column < grid.columns; ++column) {
+      const float left = edge(rect.x, rect.width, column, grid.columns);
+      const float right = edge(rect.x, rect.width, column + 1, grid.columns);
+      UiDrawItem cell = whole;
+      cell.kind = UiDrawItem::Kind::Image;
+      cell.rect = {left, bottom, right - left, top - bottom};
+      cell.colour = {grid.colours[index++], grid.alpha};
+      cell.raycastTarget = false;
+      items_.push_back(std::move(cell));
+    }
   }
 }
 

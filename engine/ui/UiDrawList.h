@@ -17,10 +17,12 @@
 namespace engine {
 
 class Button;
+class ColourGrid;
 class Engine;
 class Object;
 
-/// One drawn widget: an Image's quad or a Text's block, in screen pixels (origin bottom-left).
+/// One drawn widget: an Image's quad, a ColourGrid's cell or a Text's block, in screen pixels
+/// (origin bottom-left).
 struct UiDrawItem {
   enum class Kind : std::uint8_t { Image, Text };
 
@@ -73,7 +75,8 @@ class PressedQuery {
 
 /// The widgets of every active UI tree in draw order. Roots come in creation order, except that
 /// roots which survive scene loads (an advert's view) come after the loaded scene's; each
-/// object's Image comes before its Text, and both before its children, in sibling order. Later
+/// object's Image comes before its ColourGrid's cells and its Text, and all before its children,
+/// in sibling order. Later
 /// items are drawn over earlier ones and catch pointers first.
 class UiDrawList {
  public:
@@ -91,6 +94,7 @@ class UiDrawList {
 
  private:
   void Add(Object& object, const PressedQuery* pressed, float uiScale);
+  void AddCells(const ColourGrid& grid, const UiDrawItem& whole);
 
   std::vector<UiDrawItem> items_;
   std::size_t sceneItems_ = 0;

@@ -51,46 +51,32 @@ glm::vec2 MinimapView::WorldOffset(glm::vec2 mapPoint, float heading, float reac
           -metres.x * std::sin(turn) + metres.y * std::cos(turn)};
 }
 
-void MinimapView::PaintGround(glm::vec3 centre, float turn, float halfSide) {
-  if (!ground || !groundCells || halfSide <= 0.0f) {
+void MinimapView::PaintGround(glm::vec3 centre, float turn) {
+  engine::ColourGrid* grid = groundCells.Get();
+  if (!ground || !grid) {
     return;
   }
-  if (cells_.empty()) {
-    cells_.reserve(static_cast<std::size_t>(kGroundCells) * kGroundCells);
-    for (std::int32_t i = 0; i < kGroundCells * kGroundCells; ++i) {
-      engine::Object& cell =
-          GetEngine().CreateObject("Cell" + std::to_string(i + 1), groundCells.Get());
-      cell.AddComponent<engine::RectTransform>();
-      auto& image = cell.AddComponent<engine::Image>();
-      image.raycastTarget = false;
-      cells_.emplace_back(image);
-    }
-  } else if (glm::distance(centre, paintedCentre_) < kRepaintMetres &&
-             std::abs(turn - paintedTurn_) < kRepaintDegrees && halfSide == paintedHalfSide_) {
+  if (painted_ && glm::distance(centre, paintedCentre_) < kRepaintMetres &&
+      std::abs(turn - paintedTurn_) < kRepaintDegrees) {
     return;
   }
-  // The grid stays put on the map as the hunter walks and turns; only the map's size moves it.
-  const bool resized = halfSide != paintedHalfSide_;
+  // The grid stays put on the map as the hunter walks and turns: each cell shows the ground now
+  // under its middle. Cells are measured here in half sides of the map, so the map's size in
+  // pixels does not matter.
+  painted_ = true;
   paintedCentre_ = centre;
   paintedTurn_ = turn;
-  paintedHalfSide_ = halfSide;
-  const float side = 2.0f * halfSide / static_cast<float>(kGroundCells);
+  grid->columns = kGroundCells;
+  grid->rows = kGroundCells;
+  grid->colours.resize(static_cast<std::size_t>(kGroundCells) * kGroundCells);
+  const float side = 2.0f / static_cast<float>(kGroundCells);
   std::size_t index = 0;
   for (std::int32_t row = 0; row < kGroundCells; ++row) {
     for (std::int32_t column = 0; column < kGroundCells; ++column) {
-      engine::Image* cell = cells_[index++].Get();
-      if (!cell) {
-        continue;
-      }
-      const glm::vec2 low(-halfSide + static_cast<float>(column) * side,
-                          -halfSide + static_cast<float>(row) * side);
-      if (resized) {
-        cell->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, low,
-                                                                low + glm::vec2(side));
-      }
-      const glm::vec2 offset =
-          WorldOffset(low + glm::vec2(0.5f * side), turn, reachMetres, halfSide);
-      cell->color = ground->ColourAt(glm::vec2(centre.x, centre.z) + offset);
+      const glm::vec2 middle(-1.0f + (static_cast<float>(column) + 0.5f) * side,
+                             -1.0f + (static_cast<float>(row) + 0.5f) * side);
+      const glm::vec2 offset = WorldOffset(middle, turn, reachMetres, 1.0f);
+      grid->colours[index++] = ground->ColourAt(glm::vec2(centre.x, centre.z) + offset);
     }
   }
 }
@@ -129,7 +115,7 @@ void MinimapView::Update() {
   // Offsets are reference pixels, as the map's own rect is laid out.
   const float halfSide = 0.5f * std::min(frame->offsetMax.x - frame->offsetMin.x,
                                          frame->offsetMax.y - frame->offsetMin.y);
-  PaintGround(centre, turn, halfSide);
+  PaintGround(centre, turn);
   if (playerArrow) {
     // Turning the map keeps the arrow pointing up; north-up turns the arrow instead.
     playerArrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, northUp ? -heading : 0.0f});

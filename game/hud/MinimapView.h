@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/minimap/Minimap.h"
+#include "engine/ui/ColourGrid.h"
 #include "engine/ui/Image.h"
 #include "game/hud/MinimapGround.h"
 
@@ -23,8 +24,8 @@ class RectTransform;
 
 namespace game {
 
-/// Its object is the map's square; the ground's cells and the dots are widgets it keeps as
-/// children. The ground is a fixed grid of square cells, each painted with the world's colour
+/// Its object is the map's square; the ground and the dots are widgets it keeps as children. The
+/// ground is a fixed grid of square cells (one widget), each painted with the world's colour
 /// under its middle, so the map keeps its square edge as it turns.
 /// Colours keep apart for the common colour blindnesses: a blue hunter, orange animals,
 /// yellow spawn points, each also its own shape.
@@ -42,8 +43,8 @@ class MinimapView : public engine::Behaviour<MinimapView> {
   bool northUp = false;
   /// The hunter's arrow at the middle.
   engine::Ref<engine::Object> playerArrow;
-  /// The group the ground's cells are made in, drawn under the arrow and the dots.
-  engine::Ref<engine::Object> groundCells;
+  /// The ground's cells, filling the map under the arrow and the dots.
+  engine::Ref<engine::ColourGrid> groundCells;
   /// The world's colours; the map's own colour shows where there are none.
   std::shared_ptr<const MinimapGround> ground;
   /// Animal dots and spawn points drawn now (what lies beyond the edge is left out).
@@ -69,13 +70,12 @@ class MinimapView : public engine::Behaviour<MinimapView> {
     engine::Ref<engine::Image> image;
   };
   MapDot& Dot(std::size_t index);
-  void PaintGround(glm::vec3 centre, float turn, float halfSide);
+  void PaintGround(glm::vec3 centre, float turn);
 
   // Where the ground was last painted from, to skip the frames in which the hunter stands still.
   glm::vec3 paintedCentre_{0.0f};
   float paintedTurn_ = 0.0f;
-  float paintedHalfSide_ = -1.0f;
-  std::vector<engine::Ref<engine::Image>> cells_;
+  bool painted_ = false;
 
   std::vector<MapDot> dots_;
 };

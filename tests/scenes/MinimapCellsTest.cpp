@@ -1,14 +1,17 @@
-// The minimap's ground cells in play: a 32 by 32 grid that tiles the map's square exactly, as the
+// The minimap's drawn ground in play: a 32 by 32 grid that tiles the map's square exactly, as the
 // hunter walks and turns, and again when the map is given another size.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "GameTestEngine.h"
 #include "engine/host/ObjectFinder.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/SceneNames.h"
 #include "game/hud/MinimapView.h"
 #include "kit/FPSPlayer.h"
@@ -19,21 +22,27 @@ namespace {
 
 constexpr float kPixel = 0.01f;
 
-// Every cell is one of a grid of equal squares laid edge to edge over the map, row by row from
+// The drawn ground is a grid of equal squares laid edge to edge over the map, row by row from
 // the bottom-left corner.
-void ExpectCellsTile(const engine::Object& map, const std::string& when) {
+void ExpectCellsTile(engine::Engine& engine, const engine::Object& map, const std::string& when) {
   const engine::Rect square = map.GetComponent<engine::RectTransform>()->ScreenRect();
   const auto* view = map.GetComponent<game::MinimapView>();
   ASSERT_TRUE(view && view->groundCells) << when;
-  const auto& cells = view->groundCells->Children();
+  const engine::Object* grid = &view->groundCells->GetObject();
+  std::vector<engine::Rect> cells;
+  for (const engine::UiDrawItem& item :
+       engine.Get<engine::EventSystem>().BuildDrawList().Items()) {
+    if (item.object.Get() == grid) {
+      cells.push_back(item.rect);
+    }
+  }
   const int side = game::MinimapView::kGroundCells;
   ASSERT_EQ(cells.size(), static_cast<std::size_t>(side * side)) << when;
   const float cell = square.width / static_cast<float>(side);
   for (int i = 0; i < side * side; ++i) {
     const int row = i / side;
     const int column = i % side;
-    const engine::Rect at =
-        cells[static_cast<std::size_t>(i)]->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect& at = cells[static_cast<std::size_t>(i)];
     const float x = square.x + static_cast<float>(column) * cell;
     const float y = square.y + static_cast<float>(row) * cell;
     ASSERT_NEAR(at.x, x, kPixel) << when << ", cell " << i;
@@ -53,7 +62,7 @@ TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
       engine::FindObject(engine, "Minimap", engine::Scope::Active);
   ASSERT_TRUE(found) << found.Error();
   engine::Object& map = **found;
-  ExpectCellsTile(map, "at the start");
+  ExpectCellsTile(engine, map, "at the start");
 
   kit::FPSPlayer* player = kit::FPSPlayer::instance.Get();
   ASSERT_NE(player, nullptr);
@@ -63,14 +72,14 @@ TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
     hunter.SetEulerAngles({0.0f, 7.0f * static_cast<float>(step), 0.0f});
     game.Frames(1);
   }
-  ExpectCellsTile(map, "after a walk");
+  ExpectCellsTile(engine, map, "after a walk");
 
   auto* rect = map.GetComponent<engine::RectTransform>();
   const float before = rect->ScreenRect().width;
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {-40.0f, -40.0f}, {40.0f, 40.0f});
   game.Frames(1);
   ASSERT_NEAR(rect->ScreenRect().width, before * 80.0f / 128.0f, kPixel) << "the map shrank";
-  ExpectCellsTile(map, "on a smaller map");
+  ExpectCellsTile(engine, map, "on a smaller map");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiScene.h"
+#include "engine/ui/ColourGrid.h"
 
 namespace engine::test {
 namespace {
@@ -138,6 +139,39 @@ TEST_F(UiScene, ItemsCarryTheirLooksAtTheUiScale) {
   EXPECT_EQ(label.fontSize, 40);
   EXPECT_FLOAT_EQ(label.shadow, 0.6f);
   EXPECT_FLOAT_EQ(frame.shadow, 0.0f) << "an image casts no text shadow";
+}
+
+// A grid of cells is one widget that draws its cells edge to edge over its rect, row by row from
+// the bottom-left, after its object's image; it catches no pointer, and draws nothing while its
+// colours do not fill it.
+TEST_F(UiScene, AColourGridDrawsItsCellsEdgeToEdgeAndCatchesNoPointer) {
+  Object& map = Panel("Map", {150, 120}, {90, 40});
+  auto& grid = map.AddComponent<ColourGrid>();
+  grid.columns = 3;
+  grid.rows = 2;
+  grid.alpha = 0.5f;
+  for (int i = 0; i < 6; ++i) {
+    grid.colours.push_back(glm::vec3(0.1f * static_cast<float>(i)));
+  }
+  map.GetComponent<Image>()->raycastTarget = false;
+
+  const UiDrawList list = UiDrawList::Build(engine, nullptr, 1.0f);
+  ASSERT_EQ(list.Items().size(), 7u) << "the image, then six cells";
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const UiDrawItem& cell = list.Items()[static_cast<std::size_t>(i) + 1];
+    EXPECT_FLOAT_EQ(cell.rect.x, 105.0f + 30.0f * static_cast<float>(i % 3));
+    EXPECT_FLOAT_EQ(cell.rect.y, 100.0f + 20.0f * static_cast<float>(i / 3));
+    EXPECT_FLOAT_EQ(cell.rect.width, 30.0f);
+    EXPECT_FLOAT_EQ(cell.rect.height, 20.0f);
+    EXPECT_EQ(cell.colour, glm::vec4(glm::vec3(0.1f * static_cast<float>(i)), 0.5f));
+    EXPECT_TRUE(cell.sprite.empty());
+  }
+  EXPECT_EQ(list.HitTest({150, 120}), nullptr);
+
+  grid.colours.pop_back();
+  EXPECT_EQ(UiDrawList::Build(engine, nullptr, 1.0f).Items().size(), 1u)
+      << "five colours for six cells: no cells";
 }
 
 }  // namespace
