@@ -1,9 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
@@ -80,6 +83,33 @@ struct PairFilter final : btOverlapFilterCallback {
 
 namespace {
 
+// Bullet works out each kinematic body's velocities from its last two places every step, with a
+// matrix inverse, a quaternion and an arc cosine per body: a herd's worth of work. The game
+// places those bodies itself, once a frame, and sets their velocities as it does
+// (PhysicsWorld::PlaceKinematic), so this world leaves them as they are set.
+class PlacedKinematicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void saveKinematicState(btScalar /*timeStep*/) override {}
+};
+
+// The steady turn that takes `from` to `to` in `seconds`, radians per second about each axis.
+glm::vec3 TurnRate(const glm::quat& from, const glm::quat& to, float seconds) {
+  glm::quat turn = to * glm::conjugate(from);
+  if (turn.w < 0.0f) {
+    turn = -turn;  // the short way round
+  }
+  const glm::vec3 axis(turn.x, turn.y, turn.z);
+  const float sine = glm::length(axis);
+  if (sine <= 1e-7f) {
+    return glm::vec3(0.0f);
+  }
+  const float angle = 2.0f * std::atan2(sine, turn.w);
+  return axis * (angle / (sine * seconds));
+}
+
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
   auto broadphase = std::make_unique<btDbvtBroadphase>();
   // Walking bodies keep their bounds stretched ahead of them by this share of their size, so
@@ -100,8 +130,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), configuration_.get())) {
+      world_(std::make_unique<PlacedKinematicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                     solver_.get(), configuration_.get())) {
   world_->setGravity(btVector3(0.0f, -Physics::kGravity, 0.0f));
   // Static bodies sleep: their bounds are computed once when they join, not every step.
   world_->setForceUpdateAllAabbs(false);
@@ -344,9 +374,29 @@ void PhysicsWorld::PlaceFromTransform(ColliderEntry& entry) {
   btTransform placed(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
                      ToBullet(origin));
   entry.rigid->setWorldTransform(placed);
+  entry.placedOrigin = origin;
+  entry.placedRotation = rotation;
   if (entry.mode == BodyMode::Static) {
     entry.rigid->setInterpolationWorldTransform(placed);
   }
+}
+
+void PhysicsWorld::PlaceKinematic(ColliderEntry& entry) {
+  const glm::vec3 fromOrigin = entry.placedOrigin;
+  const glm::quat fromRotation = entry.placedRotation;
+  PlaceFromTransform(entry);
+  // What a dynamic body it strikes is pushed with: the move from its last place, over a step.
+  SetKinematicVelocity(entry, (entry.placedOrigin - fromOrigin) / Physics::kFixedStep,
+                       TurnRate(fromRotation, entry.placedRotation, Physics::kFixedStep));
+}
+
+void PhysicsWorld::SetKinematicVelocity(ColliderEntry& entry, glm::vec3 linear, glm::vec3 angular) {
+  btRigidBody& rigid = *entry.rigid;
+  rigid.setLinearVelocity(ToBullet(linear));
+  rigid.setAngularVelocity(ToBullet(angular));
+  rigid.setInterpolationLinearVelocity(rigid.getLinearVelocity());
+  rigid.setInterpolationAngularVelocity(rigid.getAngularVelocity());
+  rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
 }
 
 void PhysicsWorld::WriteTransform(ColliderEntry& entry) {
@@ -377,10 +427,16 @@ void PhysicsWorld::Advance(float deltaSeconds) {
   constexpr double kSlack = 1e-6;
   int steps = 0;
   while (unsimulated_ + kSlack >= Physics::kFixedStep && steps < Physics::kMaxStepsPerFrame) {
-    if (steps == 0) {
+    // Kinematic bodies move to their transforms' places in the frame's first step and stand
+    // still in its others.
+    if (steps < 2) {
       for (auto& entry : entries_) {
         if (entry->inWorld && entry->mode == BodyMode::Kinematic) {
-          PlaceFromTransform(*entry);
+          if (steps == 0) {
+            PlaceKinematic(*entry);
+          } else {
+            SetKinematicVelocity(*entry, glm::vec3(0.0f), glm::vec3(0.0f));
+          }
         }
       }
     }

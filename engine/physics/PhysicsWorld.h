@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Layers.h"
@@ -62,6 +63,9 @@ struct ColliderEntry {
   std::unique_ptr<btRigidBody> rigid;
   std::shared_ptr<const Heightfield> heightfield;  // the shape reads it in place
   glm::vec3 offset{0.0f};  // shape origin from the object's origin in its frame, scaled
+  // Where the body was last placed from its transform (a kinematic body's velocity is its move).
+  glm::vec3 placedOrigin{0.0f};
+  glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
   // What Bullet was last told:
   BodyMode mode = BodyMode::Static;
   bool trigger = false;
@@ -109,6 +113,8 @@ class PhysicsWorld {
   void RemoveFromWorld(ColliderEntry& entry);
   void MarkDirty(ColliderEntry& entry);
   void PlaceFromTransform(ColliderEntry& entry);
+  void PlaceKinematic(ColliderEntry& entry);
+  void SetKinematicVelocity(ColliderEntry& entry, glm::vec3 linear, glm::vec3 angular);
   void WriteTransform(ColliderEntry& entry);
   void CollectTouchingTriggers();
   void DeliverTriggerEnters();

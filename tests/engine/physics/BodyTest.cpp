@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -77,7 +80,26 @@ TEST(Kinematic, MovingIntoADynamicBodyPushesIt) {
     scene.Frames(1);
   }
   EXPECT_GT(crate.GetTransform().Position().x, 0.5f);
+  EXPECT_NEAR(crate.GetComponent<engine::Rigidbody>()->Velocity().x, 3.0f, 0.75f)
+      << "pushed along at the pusher's 3 m/s";
   EXPECT_NEAR(pusher.GetTransform().Position().x, 1.0f, 1e-4f);
+}
+
+TEST(Kinematic, ATurningBodyCarriesWhatLiesOnIt) {
+  PhysicsScene scene;
+  engine::Object& table = scene.Box("Turntable", {0, 0.1f, 0}, {6, 0.2f, 6});
+  scene.Body(table, true);
+  engine::Object& crate = scene.Box("Crate", {2, 0.7f, 0});
+  scene.Body(crate, false);
+  scene.Frames(30);
+  // A quarter turn about the up axis in a second.
+  for (int i = 1; i <= 60; ++i) {
+    table.GetTransform().SetEulerAngles({0, 1.5f * static_cast<float>(i), 0});
+    scene.Frames(1);
+  }
+  const glm::vec3 at = crate.GetTransform().Position();
+  EXPECT_NEAR(glm::length(glm::vec2(at.x, at.z)), 2.0f, 0.3f) << "it stays on its circle";
+  EXPECT_GT(glm::degrees(std::atan2(-at.z, at.x)), 20.0f) << "and goes round with the table";
 }
 
 TEST(Dynamic, GravityFlagAndMassTakeEffectAtTheNextStep) {
