@@ -121,6 +121,12 @@ void MinimapView::Update() {
     playerArrow->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, northUp ? -heading : 0.0f});
   }
 
+  // The dots are placed in screen pixels from the map's rect as laid out now: anchoring each
+  // one would lay it out again every frame it moves.
+  const engine::Rect square = frame->ScreenRect();
+  const float pixels =
+      halfSide > 0.0f ? 0.5f * std::min(square.width, square.height) / halfSide : 0.0f;
+  const glm::vec2 middle = square.Centre();
   std::size_t used = 0;
   animalsShown = 0;
   spawnersShown = 0;
@@ -139,8 +145,8 @@ void MinimapView::Update() {
     if (!dot.object || !dot.rect || !dot.image) {
       continue;  // destroyed by someone else
     }
-    dot.rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, at - glm::vec2(size * 0.5f),
-                         at + glm::vec2(size * 0.5f));
+    dot.rect->size = {size * pixels, size * pixels, 0.0f};
+    dot.object->GetTransform().SetPosition({middle + at * pixels, 0.0f});
     // A spawn point is a square turned on its corner, an animal a square dot.
     dot.object->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, spawner ? 45.0f : 0.0f});
     dot.image->color = spawner ? kSpawnerColour : kAnimalColour;

@@ -1,5 +1,5 @@
-// The minimap's drawn ground in play: a 32 by 32 grid that tiles the map's square exactly, as the
-// hunter walks and turns, and again when the map is given another size.
+// The minimap in play: its drawn ground a 32 by 32 grid that tiles the map's square exactly, and
+// the dots inside it, as the hunter walks and turns, and again when the map is given another size.
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,30 @@ void ExpectCellsTile(engine::Engine& engine, const engine::Object& map, const st
   }
 }
 
-TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
+// Each shown dot lies inside the map, at its size on screen.
+void ExpectDotsInside(const engine::Object& map, float uiScale, const std::string& when) {
+  const engine::Rect square = map.GetComponent<engine::RectTransform>()->ScreenRect();
+  const auto* view = map.GetComponent<game::MinimapView>();
+  ASSERT_GT(view->animalsShown, 0) << when;
+  int dots = 0;
+  for (const engine::Object* child : map.Children()) {
+    if (child->Name().rfind("MapDot", 0) != 0 || !child->ActiveSelf()) {
+      continue;
+    }
+    ++dots;
+    const engine::Rect dot = child->GetComponent<engine::RectTransform>()->ScreenRect();
+    const float side = dot.width / uiScale;  // an animal's 8 reference pixels, a spawner's 11
+    EXPECT_TRUE(std::abs(side - 8.0f) < kPixel || std::abs(side - 11.0f) < kPixel)
+        << when << ", " << child->Name() << " is " << side;
+    EXPECT_GE(dot.x, square.x) << when << ", " << child->Name();
+    EXPECT_GE(dot.y, square.y) << when << ", " << child->Name();
+    EXPECT_LE(dot.x + dot.width, square.x + square.width) << when << ", " << child->Name();
+    EXPECT_LE(dot.y + dot.height, square.y + square.height) << when << ", " << child->Name();
+  }
+  EXPECT_EQ(dots, view->animalsShown + view->spawnersShown) << when;
+}
+
+TEST(MinimapCells, TheGroundTilesTheMapAndTheDotsStayOnItAsTheHunterWalksAndOnAResize) {
   game::test::GameTestEngine game;
   engine::Engine& engine = game.Engine();
   ASSERT_TRUE(RegisterAll(engine));
@@ -62,7 +85,9 @@ TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
       engine::FindObject(engine, "Minimap", engine::Scope::Active);
   ASSERT_TRUE(found) << found.Error();
   engine::Object& map = **found;
+  const float uiScale = engine.Get<engine::EventSystem>().UiScale();
   ExpectCellsTile(engine, map, "at the start");
+  ExpectDotsInside(map, uiScale, "at the start");
 
   kit::FPSPlayer* player = kit::FPSPlayer::instance.Get();
   ASSERT_NE(player, nullptr);
@@ -73,6 +98,7 @@ TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
     game.Frames(1);
   }
   ExpectCellsTile(engine, map, "after a walk");
+  ExpectDotsInside(map, uiScale, "after a walk");
 
   auto* rect = map.GetComponent<engine::RectTransform>();
   const float before = rect->ScreenRect().width;
@@ -80,6 +106,7 @@ TEST(MinimapCells, TheGroundTilesTheMapAsTheHunterWalksAndWhenTheMapIsResized) {
   game.Frames(1);
   ASSERT_NEAR(rect->ScreenRect().width, before * 80.0f / 128.0f, kPixel) << "the map shrank";
   ExpectCellsTile(engine, map, "on a smaller map");
+  ExpectDotsInside(map, uiScale, "on a smaller map");
 }
 
 }  // namespace
