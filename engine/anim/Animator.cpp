@@ -58,16 +58,16 @@ void Animator::Restart() {
     const AnimatorLayer& layer = graph_->layers[l];
     layers_.push_back({StateIndex(l, layer.entry), 0.0, layer.weight});
     // A checked graph names only states and parameters it has.
-    std::vector<Route>& routes = routes_.emplace_back();
+    LayerRoutes& routes = routes_.emplace_back();
+    routes.fromState.resize(layer.states.size());
     for (const AnimatorTransition& transition : layer.transitions) {
-      Route route{&transition,
-                  transition.from == kAnyState ? kFromAny : StateIndex(l, transition.from),
-                  StateIndex(l, transition.to),
-                  {}};
+      Route route{&transition, StateIndex(l, transition.to), {}};
       for (const TransitionCondition& condition : transition.conditions) {
         route.parameters.push_back(static_cast<std::size_t>(ParameterIndex(condition.parameter)));
       }
-      routes.push_back(std::move(route));
+      (transition.from == kAnyState ? routes.fromAny
+                                    : routes.fromState[StateIndex(l, transition.from)])
+          .push_back(std::move(route));
     }
   }
 }
@@ -234,11 +234,11 @@ void Animator::TakeTransition(std::size_t layer) {
   LayerPlayback& playback = layers_[layer];
   const std::size_t current = playback.state;
   const double normalized = playback.time / StateOf(layer).clip.length;
-  for (const bool fromAny : {true, false}) {
-    for (const Route& route : routes_[layer]) {
+  const LayerRoutes& routes = routes_[layer];
+  for (const std::vector<Route>* from : {&routes.fromAny, &routes.fromState[current]}) {
+    for (const Route& route : *from) {
       const AnimatorTransition& transition = *route.transition;
-      const bool isAny = route.from == kFromAny;
-      if (isAny != fromAny || (!isAny && route.from != current) || (isAny && route.to == current)) {
+      if (from == &routes.fromAny && route.to == current) {
         continue;
       }
       if (transition.exitTime >= 0.0f && normalized < transition.exitTime) {

@@ -83,12 +83,16 @@ class Animator : public Behaviour<Animator> {
     const ClipEvent* event;
   };
   // A transition of the graph with its names looked up once, when the graph is set.
-  static constexpr std::size_t kFromAny = static_cast<std::size_t>(-1);
   struct Route {
     const AnimatorTransition* transition;
-    std::size_t from;                     // state index, or kFromAny
     std::size_t to;                       // state index
     std::vector<std::size_t> parameters;  // each condition's parameter index
+  };
+  // A layer's transitions by where they start, each list in the graph's order: those from any
+  // state are tried first, then those from the state playing.
+  struct LayerRoutes {
+    std::vector<Route> fromAny;
+    std::vector<std::vector<Route>> fromState;  // by state index
   };
 
   void Restart();
@@ -106,7 +110,7 @@ class Animator : public Behaviour<Animator> {
   std::shared_ptr<const AnimatorGraph> graph_;
   std::vector<Value> values_;  // one per graph parameter
   std::vector<LayerPlayback> layers_;
-  std::vector<std::vector<Route>> routes_;  // per layer, in the graph's order
+  std::vector<LayerRoutes> routes_;  // per layer
   std::set<std::string, std::less<>> warned_;
 };
 

@@ -61,13 +61,22 @@ float PathRemaining(const dtCrowdAgent& agent) {
   return left;
 }
 
+// The turn about the up axis that faces +z along the level unit `direction`, from the half-angle
+// formulas (no trigonometry: this runs for every moving agent every frame).
+glm::quat FacingAlong(glm::vec3 direction) {
+  const float cosHalf = std::sqrt(std::max(0.0f, 0.5f * (1.0f + direction.z)));
+  const float sinHalf = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - direction.z))),
+                                      direction.x);
+  return {cosHalf, 0.0f, sinHalf, 0.0f};
+}
+
 void Turn(Transform& transform, const float* velocity, float maxDegrees) {
   const glm::vec3 flat(velocity[0], 0.0f, velocity[2]);
   const float length = glm::length(flat);
   if (length < kTurnMinSpeed || maxDegrees <= 0.0f) {
     return;
   }
-  const glm::quat want = LookRotation(flat / length);
+  const glm::quat want = FacingAlong(flat / length);
   const glm::quat have = transform.Rotation();
   const float cosHalf = std::min(1.0f, std::abs(glm::dot(have, want)));
   const float degrees = glm::degrees(2.0f * std::acos(cosHalf));
