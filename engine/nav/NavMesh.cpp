@@ -65,8 +65,8 @@ float PathRemaining(const dtCrowdAgent& agent) {
 // formulas (no trigonometry: this runs for every moving agent every frame).
 glm::quat FacingAlong(glm::vec3 direction) {
   const float cosHalf = std::sqrt(std::max(0.0f, 0.5f * (1.0f + direction.z)));
-  const float sinHalf = std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - direction.z))),
-                                      direction.x);
+  const float sinHalf =
+      std::copysign(std::sqrt(std::max(0.0f, 0.5f * (1.0f - direction.z))), direction.x);
   return {cosHalf, 0.0f, sinHalf, 0.0f};
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -43,6 +44,9 @@ class NearestPolygon final : public dtPolyQuery {
   }
 
   dtPolyRef Ref() const { return ref_; }
+  /// The nearest's measure: its squared distance, or for a polygon right above or below, the
+  /// square of the height beyond the climb.
+  float Measure() const { return best_; }
   glm::vec3 Nearest() const { return nearest_; }
 
  private:
@@ -67,10 +71,51 @@ MeshBox BoxOf(const dtNavMesh& mesh) {
           box.min, glm::vec3(tile->header->bmin[0], tile->header->bmin[1], tile->header->bmin[2]));
       box.max = glm::max(
           box.max, glm::vec3(tile->header->bmax[0], tile->header->bmax[1], tile->header->bmax[2]));
+      box.climb = std::max(box.climb, tile->header->walkableClimb);
     }
   }
   return box;
 }
+
+namespace {
+
+// Metres every way a first, small search looks (see NearestOnMesh).
+constexpr float kNearReach = 1.0f;
+
+// The nearest polygon of a search, and its measure (NearestPolygon::Measure).
+struct Found {
+  dtPolyRef ref = 0;
+  glm::vec3 nearest{0.0f};
+  float measure = 0.0f;
+};
+
+// The polygons of the box `halfSize` about `point`, clipped to the mesh's box, searched for the
+// nearest; null when the box misses the mesh or holds none.
+std::optional<Found> SearchBox(const dtNavMeshQuery& query, const dtQueryFilter& filter,
+                               const MeshBox& box, glm::vec3 point, glm::vec3 halfSize) {
+  // Only the part of the search box over the mesh: Detour visits every tile cell the box
+  // covers, occupied or not. Heights need no clipping; Detour looks at them only inside tiles.
+  glm::vec3 low = point - halfSize;
+  glm::vec3 high = point + halfSize;
+  for (int axis : {0, 2}) {
+    low[axis] = std::max(low[axis], box.min[axis]);
+    high[axis] = std::min(high[axis], box.max[axis]);
+    if (low[axis] > high[axis]) {
+      return std::nullopt;
+    }
+  }
+  // Halved first: the height range may span the whole float range.
+  const glm::vec3 centre = low * 0.5f + high * 0.5f;
+  const glm::vec3 clipped = high * 0.5f - low * 0.5f;
+  NearestPolygon nearest(query, point);
+  if (dtStatusFailed(query.queryPolygons(&centre.x, &clipped.x, &filter, &nearest)) ||
+      nearest.Ref() == 0) {
+    return std::nullopt;
+  }
+  return Found{nearest.Ref(), nearest.Nearest(), nearest.Measure()};
+}
+
+}  // namespace
 
 bool NearestOnMesh(const dtNavMeshQuery& query, const dtQueryFilter& filter, const MeshBox& box,
                    glm::vec3 point, float reach, dtPolyRef& ref, glm::vec3& nearest) {
@@ -79,27 +124,28 @@ bool NearestOnMesh(const dtNavMeshQuery& query, const dtQueryFilter& filter, con
       !(reach > 0.0f)) {
     return false;
   }
-  // Only the part of the search box over the mesh: Detour visits every tile cell the box
-  // covers, occupied or not. Heights need no clipping; Detour looks at them only inside tiles.
-  glm::vec3 low = point - reach;
-  glm::vec3 high = point + reach;
-  for (int axis : {0, 2}) {
-    low[axis] = std::max(low[axis], box.min[axis]);
-    high[axis] = std::min(high[axis], box.max[axis]);
-    if (low[axis] > high[axis]) {
-      return false;
+  // Most points asked about lie on the mesh or close by (an agent's goal, a hunter's feet), and
+  // a small box about them costs a fraction of the whole reach's. What it finds nearer than its
+  // edge is what the whole reach would find: every polygon outside the small box is farther (its
+  // heights reach one climb more, as a polygon right above or below measures only the height
+  // past the climb), and the polygons inside come in the same order in both searches, so even
+  // a tie goes the same way.
+  std::optional<Found> found;
+  const glm::vec3 near(kNearReach, kNearReach + box.climb, kNearReach);
+  if (glm::all(glm::lessThan(near, glm::vec3(reach)))) {
+    found = SearchBox(query, filter, box, point, near);
+    if (found && !(found->measure < kNearReach * kNearReach)) {
+      found.reset();
     }
   }
-  // Halved first: the height range may span the whole float range.
-  const glm::vec3 centre = low * 0.5f + high * 0.5f;
-  const glm::vec3 halfSize = high * 0.5f - low * 0.5f;
-  NearestPolygon nearestPolygon(query, point);
-  if (dtStatusFailed(query.queryPolygons(&centre.x, &halfSize.x, &filter, &nearestPolygon)) ||
-      nearestPolygon.Ref() == 0) {
+  if (!found) {
+    found = SearchBox(query, filter, box, point, glm::vec3(reach));
+  }
+  if (!found) {
     return false;
   }
-  ref = nearestPolygon.Ref();
-  nearest = nearestPolygon.Nearest();
+  ref = found->ref;
+  nearest = found->nearest;
   return true;
 }
 

@@ -12,13 +12,15 @@ namespace engine::detail {
 /// Search nodes of a query object: how far one path search or surface move may look.
 inline constexpr int kQueryNodes = 512;
 
-/// The box around every tile of a loaded mesh; min > max when it holds none.
+/// The box around every tile of a loaded mesh (min > max when it holds none), and the largest
+/// climb of its tiles.
 struct MeshBox {
   glm::vec3 min{0.0f};
   glm::vec3 max{0.0f};
+  float climb = 0.0f;
 };
 
-/// The box around the tiles of `mesh`.
+/// The box and climb of the tiles of `mesh`.
 MeshBox BoxOf(const dtNavMesh& mesh);
 
 /// Fills `ref` and `nearest` with the nearest point within `reach` metres along every axis of

@@ -110,9 +110,8 @@ glm::vec3 TurnRate(const glm::quat& from, const glm::quat& to, float seconds) {
   // under 0.1, some 11 degrees) its series, exact to float precision, spares an arc tangent
   // per body per frame.
   const float square = sine * sine;
-  const float half = sine < 0.1f
-                         ? sine * (1.0f + square * (1.0f / 6.0f + square * (3.0f / 40.0f)))
-                         : std::atan2(sine, turn.w);
+  const float half = sine < 0.1f ? sine * (1.0f + square * (1.0f / 6.0f + square * (3.0f / 40.0f)))
+                                 : std::atan2(sine, turn.w);
   return axis * (2.0f * half / (sine * seconds));
 }
 

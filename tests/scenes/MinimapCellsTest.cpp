@@ -30,8 +30,7 @@ void ExpectCellsTile(engine::Engine& engine, const engine::Object& map, const st
   ASSERT_TRUE(view && view->groundCells) << when;
   const engine::Object* grid = &view->groundCells->GetObject();
   std::vector<engine::Rect> cells;
-  for (const engine::UiDrawItem& item :
-       engine.Get<engine::EventSystem>().BuildDrawList().Items()) {
+  for (const engine::UiDrawItem& item : engine.Get<engine::EventSystem>().BuildDrawList().Items()) {
     if (item.object.Get() == grid) {
       cells.push_back(item.rect);
     }
