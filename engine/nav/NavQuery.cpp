@@ -4,6 +4,7 @@
 #include <DetourNavMesh.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -79,8 +80,8 @@ MeshBox BoxOf(const dtNavMesh& mesh) {
 
 namespace {
 
-// Metres every way a first, small search looks (see NearestOnMesh).
-constexpr float kNearReach = 1.0f;
+// Metres every way the first, smaller searches look (see NearestOnMesh), each four times the last.
+constexpr std::array<float, 3> kNearReaches{1.0f, 4.0f, 16.0f};
 
 // The nearest polygon of a search, and its measure (NearestPolygon::Measure).
 struct Found {
@@ -125,18 +126,23 @@ bool NearestOnMesh(const dtNavMeshQuery& query, const dtQueryFilter& filter, con
     return false;
   }
   // Most points asked about lie on the mesh or close by (an agent's goal, a hunter's feet), and
-  // a small box about them costs a fraction of the whole reach's. What it finds nearer than its
-  // edge is what the whole reach would find: every polygon outside the small box is farther (its
-  // heights reach one climb more, as a polygon right above or below measures only the height
-  // past the climb), and the polygons inside come in the same order in both searches, so even
-  // a tie goes the same way.
+  // a small box about them costs a fraction of the whole reach's; a wandering animal's goal, a
+  // point somewhere in a sphere of tens of metres, is settled by a middling one. What a smaller
+  // box finds nearer than its edge is what the whole reach would find: every polygon outside it
+  // is farther (its heights reach one climb more, as a polygon right above or below measures
+  // only the height past the climb), and the polygons inside come in the same order in both
+  // searches, so even a tie goes the same way.
   std::optional<Found> found;
-  const glm::vec3 near(kNearReach, kNearReach + box.climb, kNearReach);
-  if (glm::all(glm::lessThan(near, glm::vec3(reach)))) {
-    found = SearchBox(query, filter, box, point, near);
-    if (found && !(found->measure < kNearReach * kNearReach)) {
-      found.reset();
+  for (const float near : kNearReaches) {
+    const glm::vec3 halfSize(near, near + box.climb, near);
+    if (!glm::all(glm::lessThan(halfSize, glm::vec3(reach)))) {
+      break;
     }
+    found = SearchBox(query, filter, box, point, halfSize);
+    if (found && found->measure < near * near) {
+      break;
+    }
+    found.reset();
   }
   if (!found) {
     found = SearchBox(query, filter, box, point, glm::vec3(reach));

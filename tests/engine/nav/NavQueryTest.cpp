@@ -38,10 +38,10 @@ TEST(NearestOnMesh, FindsWhatDetoursOwnSearchFinds) {
   const engine::detail::MeshBox box = engine::detail::BoxOf(*mesh);
   const dtQueryFilter filter;
 
-  // Heights from the ground: on it, near it, round the small first search's edge and its climb,
+  // Heights from the ground: on it, near it, round the smaller searches' edges and their climb,
   // far above and below; the points reach past the world's edge.
-  const std::array<float, 12> rises{0.0f,  0.05f, 0.3f, -0.3f, 1.0f, 1.15f,
-                                    1.25f, 1.35f, 1.6f, -2.0f, 6.0f, 30.0f};
+  const std::array<float, 15> rises{0.0f, 0.05f, 0.3f, -0.3f, 1.0f,  1.15f, 1.25f, 1.35f,
+                                    1.6f, -2.0f, 3.9f, 6.0f,  12.0f, 17.0f, 30.0f};
   const std::array<float, 5> reaches{0.5f, 1.5f, 5.0f, 20.0f, 60.0f};
   std::mt19937 random(11);
   std::uniform_real_distribution<float> across(-46.0f, 46.0f);
