@@ -160,12 +160,14 @@ engine::Text& BuildPlayControls(engine::Engine& engine, engine::Object& canvas,
   manager.TotalGrenadeLeft = ui::AddLabel(engine, "TotalGrenadeLeft", &controls,
                                           {{80.0f, 36.0f}, kTopLeft, {240.0f, -155.0f}}, "0");
 
-  // One of these pops up after each kill and leaves again after a moment.
+  // One of these pops up after each kill and leaves again after a moment, under the crosshair
+  // where "Hunt!" opened the level: above it the kill's coins rise, a strike's warning shows and
+  // the subtitles run.
   std::size_t index = 0;
   for (const char* reward : {"Nice shot!", "Great hunt!", "Trophy!"}) {
     engine::Object& popUp =
         ui::AddLabel(engine, "Reward" + std::to_string(++index), &controls,
-                     {{400.0f, 60.0f}, kMiddle, {0.0f, 160.0f}}, reward, ui::Type::Subheading)
+                     {{400.0f, 60.0f}, kMiddle, {0.0f, -80.0f}}, reward, ui::Type::Subheading)
             .GetObject();
     auto& hide = popUp.AddComponent<game::textscript>();
     hide.txtimage = popUp;

@@ -80,5 +80,20 @@ TEST(FirstHuntTest, TheOpeningWordsKeepClearOfTheCrosshairAndTheTip) {
   }
 }
 
+TEST(FirstHuntTest, AKillsPopUpKeepsClearOfTheHudAndTheDangerCues) {
+  for (const glm::vec2 screen : {glm::vec2(800.0f, 480.0f), glm::vec2(2340.0f, 1080.0f)}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" +
+                 std::to_string(static_cast<int>(screen.y)));
+    FirstHunt hunt(screen);
+    for (const char* popUp : {"Reward1", "Reward2", "Reward3"}) {
+      for (const char* other :
+           {"Crosshair", "HitMarker", "KillMarker", "CoinsRise", "StrikeWarning", "Subtitle",
+            "TutorialHint", "AmmoText", "textscript/txtimage"}) {
+        EXPECT_FALSE(Overlap(hunt.RectOf(popUp), hunt.RectOf(other))) << popUp << " over " << other;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace scenes::test
